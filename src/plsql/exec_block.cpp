@@ -79,6 +79,26 @@ db::Value numberValue(const Tree& tree, int i) {
     }
 }
 
+// A typed binary floating-point number, bound as one: as a text the server
+// would read it by the session's decimal character. A number is written as
+// any number is ('.' as decimal separator), beyond NUMBER's range too.
+db::Value floatValue(const Tree& tree, int i) {
+    const QString t = tree.at(i).value.trimmed();
+    if (IsFloatSpecialText(t)) {
+        if (t.compare(QLatin1String("NaN"), Qt::CaseInsensitive) == 0)
+            return db::Value(std::numeric_limits<double>::quiet_NaN());
+        const double inf = std::numeric_limits<double>::infinity();
+        return db::Value(t.startsWith(QLatin1Char('-')) ? -inf : inf);
+    }
+    numberValue(tree, i);  // the form of a number, else refused
+    bool ok = false;
+    const double d = t.toDouble(&ok);
+    if (!ok)
+        refuse(QCoreApplication::translate("qzo::plsql", "数値ではありません"), tree.display(i),
+               tree.at(i).value);
+    return db::Value(d);
+}
+
 db::Value integerValue(const Tree& tree, int i) {
     bool ok = false;
     const qint64 v = tree.at(i).value.trimmed().toLongLong(&ok);
@@ -154,6 +174,10 @@ TExecBind bindOf(const Tree& tree, int i, bool queryForm, const TEvaluateExpress
         b.type = FieldType::Integer;
         if (hasValue)
             b.value = integerValue(tree, i);
+    } else if (IsBinaryFloatType(n.type)) {
+        b.type = FieldType::BinaryDouble;
+        if (hasValue)
+            b.value = floatValue(tree, i);
     } else if (isNumber(n.type)) {
         b.type = FieldType::Number;
         if (hasValue)
@@ -466,6 +490,18 @@ QStringList DebugHandlerLines(const QString& undoSavepoint) {
               << QStringLiteral("      EXCEPTION") << QStringLiteral("        WHEN OTHERS THEN")
               << QStringLiteral("          NULL;") << QStringLiteral("      END;");
     return lines << QStringLiteral("      DBMS_DEBUG.DEBUG_OFF;");
+}
+
+bool IsBinaryFloatType(const QString& type) {
+    return type == QLatin1String("BINARY_FLOAT") || type == QLatin1String("BINARY_DOUBLE");
+}
+
+bool IsFloatSpecialText(const QString& value) {
+    const QString t = value.trimmed();
+    for (const char* special : {"INF", "-INF", "NaN"})
+        if (t.compare(QLatin1String(special), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
 }
 
 QString ProgramCallName(const TExecProgram& program) {
