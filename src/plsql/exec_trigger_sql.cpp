@@ -37,6 +37,13 @@ bool IsDateType(const QString& type) {
     return type == QLatin1String("DATE") || type.contains(QLatin1String("TIMESTAMP"));
 }
 
+// Types whose typed value goes into the statement as a numeric literal, never
+// as text: a text would be converted by the session's decimal character, so
+// that "2.5" fails where the session writes "2,5".
+bool IsNumericType(const QString& type) {
+    return type == QLatin1String("NUMBER") || type == QLatin1String("FLOAT") || IsBinaryFloatType(type);
+}
+
 bool IsNumber(const QString& value) {
     try {
         grid::FieldValueFromText(db::ColumnInfo{QString(), db::FieldType::Number}, value);
@@ -136,6 +143,8 @@ std::optional<TValueProblem> ValidateValues(const std::vector<TTriggerColumn>& c
             return TValueProblem{row, QCoreApplication::translate("qzo::plsql", "数値型を入力して下さい。")};
         if (c.type == QLatin1String("FLOAT") && !IsNumber(c.value))
             return TValueProblem{row, QCoreApplication::translate("qzo::plsql", "小数型を入力して下さい。")};
+        if (IsBinaryFloatType(c.type) && !IsNumber(c.value) && !IsFloatSpecialText(c.value))
+            return TValueProblem{row, QCoreApplication::translate("qzo::plsql", "小数型を入力して下さい。")};
         if (IsDateType(c.type) && !DateOf(c.type, c.value))
             return TValueProblem{row, QCoreApplication::translate("qzo::plsql", "日付型を入力して下さい。")};
     }
@@ -147,8 +156,17 @@ QString GetValueText(const QString& type, const QString& value) {
         return QStringLiteral("NULL");
     if (IsSqlExpression(value))
         return value;
-    if (type == QLatin1String("NUMBER") && IsNumber(value))
+    if (IsNumericType(type) && IsNumber(value)) {
+        // a literal of a binary type carries its suffix, so that a value
+        // beyond NUMBER's range stays one
+        if (type == QLatin1String("BINARY_FLOAT"))
+            return value.trimmed() + QLatin1Char('f');
+        if (type == QLatin1String("BINARY_DOUBLE"))
+            return value.trimmed() + QLatin1Char('d');
         return value.trimmed();
+    }
+    if (IsBinaryFloatType(type) && IsFloatSpecialText(value))
+        return QuoteStr(value.trimmed());
     // The date as typed, whatever date format the session has.
     if (IsDateType(type)) {
         if (const std::optional<db::OraDateTime> date = DateOf(type, value)) {

@@ -49,7 +49,9 @@ struct TValueProblem {
 std::optional<TValueProblem> ValidateValues(const std::vector<TTriggerColumn>& columns);
 
 // How a value stands in the statement: NULL when empty, as typed when it is an
-// expression or a number of a NUMBER column, a date or timestamp through
+// expression or a number of a NUMBER or FLOAT column, a number of a
+// BINARY_FLOAT or BINARY_DOUBLE column as a literal of that type (INF, -INF
+// and NaN as the texts the server converts), a date or timestamp through
 // TO_DATE or TO_TIMESTAMP, anything else as a string literal.
 QString GetValueText(const QString& type, const QString& value);
 

@@ -68,7 +68,7 @@ TEST(TriggerRunnerSql, ValuesAsTheyStandInTheStatement) {
         {"NUMBER", " 42 ", "42", false},
         {"NUMBER", "SEQ_A.NEXTVAL", "'SEQ_A.NEXTVAL'", false},
         {"NUMBER", "ABS(-3)", "ABS(-3)", true},
-        {"FLOAT", "2.5", "'2.5'", false},
+        {"FLOAT", "2.5", "2.5", false},
         {"DATE", "SYSDATE", "SYSDATE", true},
         {"DATE", " current_date ", " current_date ", true},
         {"DATE", "TO_DATE('2024/01/01','YYYY/MM/DD')", "TO_DATE('2024/01/01','YYYY/MM/DD')", true},
