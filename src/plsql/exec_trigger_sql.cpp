@@ -201,8 +201,8 @@ qsizetype CodeEnd(const QString& line) {
 
 }  // namespace
 
-bool TriggerUpdateHasNoColumn(const TTriggerDml& dml) {
-    return dml.dmlType == QLatin1String("UPDATE") &&
+bool TriggerDmlHasNoColumn(const TTriggerDml& dml) {
+    return (dml.dmlType == QLatin1String("INSERT") || dml.dmlType == QLatin1String("UPDATE")) &&
            std::all_of(dml.columns.begin(), dml.columns.end(),
                        [](const TTriggerColumn& c) { return IsNotTarget(c.value); });
 }

@@ -64,8 +64,10 @@ struct TTriggerDml {
     bool useLowerName = false;
 };
 
-// An UPDATE with every column left out: no statement can be made of it.
-bool TriggerUpdateHasNoColumn(const TTriggerDml& dml);
+// An INSERT or UPDATE with every column left out (or a table without
+// columns): no statement can be made of it, an INSERT's VALUES taking one
+// value at least as an UPDATE's SET takes one column.
+bool TriggerDmlHasNoColumn(const TTriggerDml& dml);
 // How the test row's statement ends: kept, undone with the whole transaction
 // (nothing else was open), or undone back to a savepoint taken before it, so
 // that the session's other open changes stay as they were.

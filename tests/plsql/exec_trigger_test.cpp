@@ -145,9 +145,9 @@ TEST(TriggerRunnerSql, BlocksOfEachDmlType) {
         c.value = kNotTarget;
     update.whereLines = {"", "   "};
     // Every column left out: no UPDATE can be made of it, the window refuses it.
-    EXPECT_TRUE(TriggerUpdateHasNoColumn(update));
-    EXPECT_FALSE(TriggerUpdateHasNoColumn(PartExample("UPDATE")));
-    EXPECT_FALSE(TriggerUpdateHasNoColumn(PartExample("DELETE")));
+    EXPECT_TRUE(TriggerDmlHasNoColumn(update));
+    EXPECT_FALSE(TriggerDmlHasNoColumn(PartExample("UPDATE")));
+    EXPECT_FALSE(TriggerDmlHasNoColumn(PartExample("DELETE")));
 
     // The statement ends by its code: a ";" in a literal ends nothing, and a
     // trailing comment puts the ";" on a line of its own.

@@ -1,8 +1,10 @@
-// How the trigger runner writes the typed values of number columns.
+// How the trigger runner writes the typed values of number columns, and the
+// runs it refuses because no statement can be made of them.
 //
 // A number goes into the statement as a numeric literal whatever its column's
 // number type: as a text literal the server converts it by the session's
-// decimal character, so "2.5" fails in a session that writes "2,5".
+// decimal character, so "2.5" fails in a session that writes "2,5". An INSERT
+// or UPDATE with every column left out has no VALUES or SET to write.
 
 #include "exec_proc_fixture.h"
 
@@ -118,6 +120,41 @@ TEST_F(TriggerValuesTest, RunWritesTheNumbersAsLiterals) {
     trigger->btnExecClick();
     EXPECT_EQ(ran().count(block), 1);
     EXPECT_EQ(trigger->ExecStatus, TTriggerStatus::tsEndComplite);
+}
+
+// Every column left out: neither the run nor DEBUG sends anything; the user
+// is told why, on the grid.
+TEST_F(TriggerValuesTest, InsertOrUpdateWithEveryColumnLeftOutIsRefused) {
+    struct Case {
+        const char* dmlType;
+        std::vector<Row> columns;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"INSERT", kNumberColumns, "挿入する列がありません。対象外以外の値を1つ以上入力して下さい。"},
+        {"UPDATE", kNumberColumns, "更新する列がありません。対象外以外の値を1つ以上入力して下さい。"},
+        // a table whose columns the dictionary did not list
+        {"INSERT", {}, "挿入する列がありません。対象外以外の値を1つ以上入力して下さい。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.dmlType) + " of " + std::to_string(c.columns.size()) + " columns");
+        openTrigger(c.columns);
+        for (int r = 1; r < trigger->grdColumn->RowCount(); ++r)
+            type(r, kNotTarget);
+        trigger->cmbDMLType->setCurrentText(QString::fromLatin1(c.dmlType));
+        trigger->txtWhere->SetText(QStringLiteral("F = 1"));
+        for (QToolButton* button : {trigger->btnExec, trigger->btnDebug}) {
+            server->clearLog();
+            qzo::test::ScriptedResponder responder;
+            responder.answer(mb::IDOK);
+            QTest::mouseClick(button, Qt::LeftButton);
+            EXPECT_TRUE(ran().isEmpty()) << button->objectName().toStdString();
+            ASSERT_EQ(responder.messages().size(), 1) << button->objectName().toStdString();
+            EXPECT_EQ(responder.messages().first().text, QString::fromUtf8(c.message));
+            EXPECT_EQ(responder.messages().first().icon(), unsigned(mb::ICONWARNING));
+        }
+        delete trigger->parentWidget();
+    }
 }
 
 }  // namespace
