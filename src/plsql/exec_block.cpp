@@ -328,7 +328,30 @@ QStringList declarations(const Tree& tree) {
     return out;
 }
 
-QStringList values(const Tree& tree) {
+bool isDateTime(const QString& type) {
+    return type == QLatin1String("DATE") || type == QLatin1String("TIMESTAMP");
+}
+
+// A VARRAY element is written into the block, not bound: a date or a binary
+// number goes as a literal that the session's date format or decimal
+// character does not read otherwise than the runner did; a text as a text.
+QString elementLiteral(const Tree& tree, int i, const TEvaluateExpression& evaluate) {
+    const TExecNode& n = tree.at(i);
+    if (n.value.isEmpty() || (!isDateTime(n.type) && !IsBinaryFloatType(n.type)))
+        return QuoteStr(n.value);
+    if (IsBinaryFloatType(n.type)) {
+        if (IsFloatSpecialText(n.value))
+            return QuoteStr(n.value.trimmed());
+        floatValue(tree, i);  // a number of the type, else refused
+        return n.value.trimmed() +
+               (n.type == QLatin1String("BINARY_FLOAT") ? QLatin1Char('f') : QLatin1Char('d'));
+    }
+    const bool timestamp = n.type == QLatin1String("TIMESTAMP");
+    const db::Value date = dateValue(tree, i, timestamp ? FieldType::Timestamp : FieldType::Date, &evaluate);
+    return DateTimeLiteral(date.toOraDateTime(), timestamp);
+}
+
+QStringList values(const Tree& tree, const TEvaluateExpression& evaluate) {
     QStringList out;
     std::vector<std::pair<int, QStringList>> objects;  // in the order met
     for (int i = 0; i < tree.size(); ++i) {
@@ -346,11 +369,10 @@ QStringList values(const Tree& tree) {
                 out << target +
                            (n.value.isEmpty() ? QStringLiteral("NULL") : numberValue(tree, i).toString()) +
                            QLatin1Char(';');
-            else if ((n.type == QLatin1String("DATE") || n.type == QLatin1String("TIMESTAMP")) &&
-                     n.value.toUpper().contains(QLatin1String("SYSDATE")))
+            else if (isDateTime(n.type) && n.value.toUpper().contains(QLatin1String("SYSDATE")))
                 out << target + n.value + QLatin1Char(';');
             else
-                out << target + QuoteStr(n.value) + QLatin1Char(';');
+                out << target + elementLiteral(tree, i, evaluate) + QLatin1Char(';');
         } else if (tree.isAttribute(i)) {
             auto it = std::find_if(objects.begin(), objects.end(),
                                    [&](const auto& o) { return o.first == n.parent; });
@@ -492,6 +514,12 @@ QStringList DebugHandlerLines(const QString& undoSavepoint) {
     return lines << QStringLiteral("      DBMS_DEBUG.DEBUG_OFF;");
 }
 
+QString DateTimeLiteral(const db::OraDateTime& value, bool timestamp) {
+    if (!timestamp)
+        return QStringLiteral("TO_DATE('%1', 'YYYY-MM-DD HH24:MI:SS')").arg(value.toString(false));
+    return QStringLiteral("TO_TIMESTAMP('%1', 'YYYY-MM-DD HH24:MI:SS.FF9')").arg(value.toString(true));
+}
+
 bool IsBinaryFloatType(const QString& type) {
     return type == QLatin1String("BINARY_FLOAT") || type == QLatin1String("BINARY_DOUBLE");
 }
@@ -556,7 +584,7 @@ TExecBlock BuildExecBlock(const std::vector<TExecNode>& nodes, const TExecProgra
         block.lines << declarations(tree) << QStringLiteral("BEGIN");
         if (debug)
             block.lines << QStringLiteral("  SAVEPOINT ") + savepoint + QLatin1Char(';');
-        block.lines << values(tree) << call(tree, program) << readBack(tree);
+        block.lines << values(tree, evaluate) << call(tree, program) << readBack(tree);
         if (debug)
             block.lines << DebugHandlerLines(savepoint);
         block.lines << QStringLiteral("END;");

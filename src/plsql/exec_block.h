@@ -81,6 +81,10 @@ bool IsBinaryFloatType(const QString& type);
 // BINARY_FLOAT or BINARY_DOUBLE, in any case: INF, -INF and NaN.
 bool IsFloatSpecialText(const QString& value);
 
+// A date or timestamp as a literal that reads the same whatever date format
+// the session has: TO_DATE or TO_TIMESTAMP of its digits with their format.
+QString DateTimeLiteral(const db::OraDateTime& value, bool timestamp);
+
 // The statement for the tree. Throws qzo::platform::Exception naming the
 // parameter when a typed value is not a value of its type (a number, a 32-bit
 // integer, a date); nothing should run then.

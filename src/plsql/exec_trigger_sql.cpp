@@ -169,12 +169,8 @@ QString GetValueText(const QString& type, const QString& value) {
         return QuoteStr(value.trimmed());
     // The date as typed, whatever date format the session has.
     if (IsDateType(type)) {
-        if (const std::optional<db::OraDateTime> date = DateOf(type, value)) {
-            if (type == QLatin1String("DATE"))
-                return QStringLiteral("TO_DATE('%1', 'YYYY-MM-DD HH24:MI:SS')").arg(date->toString(false));
-            return QStringLiteral("TO_TIMESTAMP('%1', 'YYYY-MM-DD HH24:MI:SS.FF9')")
-                .arg(date->toString(true));
-        }
+        if (const std::optional<db::OraDateTime> date = DateOf(type, value))
+            return DateTimeLiteral(*date, type != QLatin1String("DATE"));
     }
     return QuoteStr(value);
 }
