@@ -515,6 +515,9 @@ QStringList DebugHandlerLines(const QString& undoSavepoint) {
 }
 
 QString DateTimeLiteral(const db::OraDateTime& value, bool timestamp) {
+    if (value.hasTz)  // the zone as typed: the moment, not the session's wall clock
+        return QStringLiteral("TO_TIMESTAMP_TZ('%1', 'YYYY-MM-DD HH24:MI:SS.FF9 TZH:TZM')")
+            .arg(value.toString(true));
     if (!timestamp)
         return QStringLiteral("TO_DATE('%1', 'YYYY-MM-DD HH24:MI:SS')").arg(value.toString(false));
     return QStringLiteral("TO_TIMESTAMP('%1', 'YYYY-MM-DD HH24:MI:SS.FF9')").arg(value.toString(true));

@@ -82,7 +82,8 @@ bool IsBinaryFloatType(const QString& type);
 bool IsFloatSpecialText(const QString& value);
 
 // A date or timestamp as a literal that reads the same whatever date format
-// the session has: TO_DATE or TO_TIMESTAMP of its digits with their format.
+// the session has: TO_DATE or TO_TIMESTAMP of its digits with their format,
+// TO_TIMESTAMP_TZ for a value that carries its zone.
 QString DateTimeLiteral(const db::OraDateTime& value, bool timestamp);
 
 // The statement for the tree. Throws qzo::platform::Exception naming the

@@ -53,10 +53,12 @@ bool IsNumber(const QString& value) {
     }
 }
 
-// The date or timestamp of a value, typed with or without a time of day.
+// The date or timestamp of a value, typed with or without a time of day; a
+// column with a time zone takes a zone typed after the time.
 std::optional<db::OraDateTime> DateOf(const QString& type, const QString& value) {
-    const db::FieldType field =
-        type == QLatin1String("DATE") ? db::FieldType::Date : db::FieldType::Timestamp;
+    const db::FieldType field = type == QLatin1String("DATE")               ? db::FieldType::Date
+                                : type.contains(QLatin1String("TIME ZONE")) ? db::FieldType::TimestampTZ
+                                                                            : db::FieldType::Timestamp;
     try {
         const db::Value v = grid::FieldValueFromText(db::ColumnInfo{QString(), field}, value);
         if (v.kind() == db::Value::Kind::DateTime)
