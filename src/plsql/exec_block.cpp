@@ -186,6 +186,18 @@ TExecBind bindOf(const Tree& tree, int i, bool queryForm, const TEvaluateExpress
         b.type = n.type == QLatin1String("DATE") ? FieldType::Date : FieldType::Timestamp;
         if (hasValue)
             b.value = dateValue(tree, i, b.type, queryForm ? nullptr : &evaluate);
+    } else if (!queryForm && n.type.startsWith(QLatin1String("TIMESTAMP")) &&
+               n.type.contains(QLatin1String("TIME ZONE"))) {
+        // As a text the value would be read by the session's timestamp
+        // format. One typed with its zone goes as that moment; one without,
+        // as a plain timestamp the server puts into the session's zone; an
+        // OUT value comes back with its zone.
+        b.type = FieldType::TimestampTZ;
+        if (hasValue) {
+            b.value = dateValue(tree, i, FieldType::TimestampTZ, &evaluate);
+            if (!b.value.toOraDateTime().hasTz)
+                b.type = FieldType::Timestamp;
+        }
     } else if (n.type == QLatin1String("RAW") || n.type == QLatin1String("BLOB")) {
         // Both are typed as hexadecimal bytes. A BLOB goes as a LOB of them:
         // PL/SQL converts a RAW to a BLOB, but no text.

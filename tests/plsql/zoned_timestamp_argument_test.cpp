@@ -1,0 +1,70 @@
+// A TIMESTAMP WITH (LOCAL) TIME ZONE argument of the stored-program runner
+// goes as a timestamp bind of the typed value: as a text the server read it by
+// the session's timestamp format, so a value typed as the runner reads dates
+// failed. A value typed with its zone goes as that moment, one without as a
+// plain timestamp the server puts into the session's zone; what comes back
+// keeps its zone.
+
+#include "exec_proc_fixture.h"
+
+#include "app/object_types.h"
+#include "support/dialog_responder.h"
+
+#include <map>
+
+using namespace qzo::app;
+using qzo::db::OraDateTime;
+namespace mb = qzo::platform::mb;
+
+namespace {
+
+OraDateTime zoned(const QDate& date, const QTime& time, int minutes) {
+    OraDateTime v = OraDateTime::fromParts(date, time);
+    v.hasTz = true;
+    v.tzMinutes = qint16(minutes);
+    return v;
+}
+
+TEST_F(ExecProcTest, Run_ZonedTimestampArgumentsAreBoundAsTimestamps) {
+    answerArgs(
+        procArgsSql("P"),
+        {{1, "A", "TIMESTAMP WITH TIME ZONE", "IN", 0, {}, {}, {}, "", "", "", "2024/01/02 03:04:05 +09:00"},
+         {2, "B", "TIMESTAMP WITH LOCAL TIME ZONE", "IN", 0, {}, {}, {}, "", "", "", "2024/01/02 03:04:05"},
+         {3, "C", "TIMESTAMP WITH TIME ZONE", "OUT"}});
+    openRunner("P", otProcedure);
+    const QString block = QStringLiteral("BEGIN\n  P\n  (\n    :0,\n    :1,\n    :2\n  );\nEND;");
+    server->on(block).setsOut("2", Value(zoned(QDate(2024, 5, 6), QTime(7, 8, 9), -330)));
+    runWithoutOutput(block);
+    const auto call = server->lastStatement(block);
+    ASSERT_TRUE(call);
+    EXPECT_EQ(bindTypes(*call), (std::map<QString, FieldType>{{"0", FieldType::TimestampTZ},
+                                                              {"1", FieldType::Timestamp},
+                                                              {"2", FieldType::TimestampTZ}}));
+    EXPECT_EQ(call->bind("0"), Value(zoned(QDate(2024, 1, 2), QTime(3, 4, 5), 540)));
+    EXPECT_EQ(call->bind("1"), Value(OraDateTime::fromParts(QDate(2024, 1, 2), QTime(3, 4, 5))));
+    EXPECT_TRUE(call->bind("2").isNull());
+    const QStringList lines = runner->txtOutput->Text().split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_TRUE(lines[3].startsWith(QLatin1String("C : 2024/05/06 07:08:09"))) << lines[3].toStdString();
+    EXPECT_TRUE(lines[3].endsWith(QLatin1String("-05:30"))) << lines[3].toStdString();
+}
+
+TEST_F(ExecProcTest, Run_ZonedTimestampValueThatIsNoDateRunsNothing) {
+    answerArgs(
+        procArgsSql("P"),
+        {{1, "A", "TIMESTAMP WITH TIME ZONE", "IN", 0, {}, {}, {}, "", "", "", "2024/02/30 01:00 +09:00"}});
+    openRunner("P", otProcedure);
+    // the runner asks the server whether the text is an expression of a date
+    server->on(QStringLiteral("SELECT 2024/02/30 01:00 +09:00 FROM DUAL"))
+        .fails(936, QStringLiteral("ORA-00936: missing expression"));
+    server->clearLog();
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    QTest::mouseClick(runner->btnExec, Qt::LeftButton);
+    EXPECT_EQ(ran(), QStringList{"SELECT 2024/02/30 01:00 +09:00 FROM DUAL"}) << "nothing of the run";
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages().first().text,
+              QStringLiteral("パラメータ「A」の値「2024/02/30 01:00 +09:00」は日付として認識できません。"));
+}
+
+}  // namespace
