@@ -7,14 +7,12 @@
 #include "exec_proc_fixture.h"
 
 #include "app/object_types.h"
-#include "support/dialog_responder.h"
 
 #include <cmath>
 #include <limits>
 #include <map>
 
 using namespace qzo::app;
-namespace mb = qzo::platform::mb;
 
 namespace {
 
@@ -53,14 +51,9 @@ TEST_F(ExecProcTest, Run_BinaryFloatingPointValueThatIsNoNumberRunsNothing) {
         SCOPED_TRACE(value);
         answerArgs(procArgsSql("P"), {{1, "A", "BINARY_DOUBLE", "IN", 0, {}, {}, {}, "", "", "", value}});
         openRunner("P", otProcedure);
-        server->clearLog();
-        qzo::test::ScriptedResponder responder;
-        responder.answer(mb::IDOK);
-        QTest::mouseClick(runner->btnExec, Qt::LeftButton);
-        EXPECT_TRUE(ran().isEmpty());
-        ASSERT_EQ(responder.messages().size(), 1);
-        EXPECT_EQ(responder.messages().first().text,
-                  QStringLiteral("パラメータ「A」の値「%1」は数値ではありません。").arg(QLatin1String(value)));
+        expectRunRefused(
+            runner->btnExec,
+            QStringLiteral("パラメータ「A」の値「%1」は数値ではありません。").arg(QLatin1String(value)));
         delete runner->parentWidget();
     }
 }

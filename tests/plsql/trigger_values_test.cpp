@@ -71,8 +71,8 @@ TEST(TriggerNumberValues, ABinaryNumberThatIsNoNumberIsRefused) {
     };
     // clang-format on
     for (const Case& c : cases) {
-        const auto problem =
-            ValidateValues({{"A", "NUMBER", "1"}, {"B", QString::fromLatin1(c.type), QString::fromUtf8(c.value)}});
+        const auto problem = ValidateValues(
+            {{"A", "NUMBER", "1"}, {"B", QString::fromLatin1(c.type), QString::fromUtf8(c.value)}});
         if (c.fits) {
             EXPECT_FALSE(problem) << c.type << " " << c.value;
         } else {

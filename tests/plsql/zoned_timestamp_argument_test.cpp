@@ -8,13 +8,11 @@
 #include "exec_proc_fixture.h"
 
 #include "app/object_types.h"
-#include "support/dialog_responder.h"
 
 #include <map>
 
 using namespace qzo::app;
 using qzo::db::OraDateTime;
-namespace mb = qzo::platform::mb;
 
 namespace {
 
@@ -57,14 +55,10 @@ TEST_F(ExecProcTest, Run_ZonedTimestampValueThatIsNoDateRunsNothing) {
     // the runner asks the server whether the text is an expression of a date
     server->on(QStringLiteral("SELECT 2024/02/30 01:00 +09:00 FROM DUAL"))
         .fails(936, QStringLiteral("ORA-00936: missing expression"));
-    server->clearLog();
-    qzo::test::ScriptedResponder responder;
-    responder.answer(mb::IDOK);
-    QTest::mouseClick(runner->btnExec, Qt::LeftButton);
-    EXPECT_EQ(ran(), QStringList{"SELECT 2024/02/30 01:00 +09:00 FROM DUAL"}) << "nothing of the run";
-    ASSERT_EQ(responder.messages().size(), 1);
-    EXPECT_EQ(responder.messages().first().text,
-              QStringLiteral("パラメータ「A」の値「2024/02/30 01:00 +09:00」は日付として認識できません。"));
+    expectRunRefused(
+        runner->btnExec,
+        QStringLiteral("パラメータ「A」の値「2024/02/30 01:00 +09:00」は日付として認識できません。"),
+        {QStringLiteral("SELECT 2024/02/30 01:00 +09:00 FROM DUAL")});
 }
 
 }  // namespace
