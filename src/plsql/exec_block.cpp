@@ -182,19 +182,21 @@ TExecBind bindOf(const Tree& tree, int i, bool queryForm, const TEvaluateExpress
         b.type = FieldType::Number;
         if (hasValue)
             b.value = numberValue(tree, i);
-    } else if (n.type == QLatin1String("DATE") || (!queryForm && n.type == QLatin1String("TIMESTAMP"))) {
+    } else if (n.type == QLatin1String("DATE") || n.type == QLatin1String("TIMESTAMP")) {
+        // A timestamp of the query form too: as a text the server would read
+        // it by the session's timestamp format. The query form converts the
+        // typed value only, as it does a date.
         b.type = n.type == QLatin1String("DATE") ? FieldType::Date : FieldType::Timestamp;
         if (hasValue)
             b.value = dateValue(tree, i, b.type, queryForm ? nullptr : &evaluate);
-    } else if (!queryForm && n.type.startsWith(QLatin1String("TIMESTAMP")) &&
-               n.type.contains(QLatin1String("TIME ZONE"))) {
+    } else if (n.type.startsWith(QLatin1String("TIMESTAMP")) && n.type.contains(QLatin1String("TIME ZONE"))) {
         // As a text the value would be read by the session's timestamp
         // format. One typed with its zone goes as that moment; one without,
         // as a plain timestamp the server puts into the session's zone; an
         // OUT value comes back with its zone.
         b.type = FieldType::TimestampTZ;
         if (hasValue) {
-            b.value = dateValue(tree, i, FieldType::TimestampTZ, &evaluate);
+            b.value = dateValue(tree, i, FieldType::TimestampTZ, queryForm ? nullptr : &evaluate);
             if (!b.value.toOraDateTime().hasTz)
                 b.type = FieldType::Timestamp;
         }

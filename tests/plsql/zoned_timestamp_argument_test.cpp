@@ -8,6 +8,7 @@
 #include "exec_proc_fixture.h"
 
 #include "app/object_types.h"
+#include "plsql/exec_block.h"
 
 #include <map>
 
@@ -59,6 +60,39 @@ TEST_F(ExecProcTest, Run_ZonedTimestampValueThatIsNoDateRunsNothing) {
         runner->btnExec,
         QStringLiteral("パラメータ「A」の値「2024/02/30 01:00 +09:00」は日付として認識できません。"),
         {QStringLiteral("SELECT 2024/02/30 01:00 +09:00 FROM DUAL")});
+}
+
+// A function returning a nested table runs as a query: its timestamp
+// arguments go as timestamp binds there too, the typed value converted as the
+// runner reads dates (no expression is evaluated for the query form).
+TEST(ZonedTimestampQueryForm, TimestampArgumentsOfTheQueryFormAreBoundAsTimestamps) {
+    auto node = [](const char* text, int image, const char* type, const char* value) {
+        qzo::plsql::TExecNode n;
+        n.text = QString::fromLatin1(text);
+        n.image = image;
+        n.type = QString::fromLatin1(type);
+        n.value = QString::fromLatin1(value);
+        n.declType = n.type;
+        return n;
+    };
+    qzo::plsql::TExecProgram program;
+    program.schema = QStringLiteral("S");
+    program.name = QStringLiteral("F");
+    const qzo::plsql::TExecBlock b = qzo::plsql::BuildExecBlock(
+        {node("RESULT", qzo::plsql::kImageResult, "TABLE", ""),
+         node("T", qzo::plsql::kImageIn, "TIMESTAMP", "2024/01/02 03:04:05.5"),
+         node("Z", qzo::plsql::kImageIn, "TIMESTAMP WITH TIME ZONE", "2024/01/02 03:04:05 +09:00")},
+        program, false, [](const QString& text) -> QString {
+            ADD_FAILURE() << "evaluated " << text.toStdString();
+            return text;
+        });
+    ASSERT_TRUE(b.canOpen);
+    EXPECT_EQ(b.lines, (QStringList{"SELECT * ", "  FROM TABLE(S.F(:1, :2))"}));
+    ASSERT_EQ(b.binds.size(), 2u);
+    EXPECT_EQ(b.binds[0].type, FieldType::Timestamp);
+    EXPECT_EQ(b.binds[0].value, Value(OraDateTime::fromParts(QDate(2024, 1, 2), QTime(3, 4, 5), 500000000)));
+    EXPECT_EQ(b.binds[1].type, FieldType::TimestampTZ);
+    EXPECT_EQ(b.binds[1].value, Value(zoned(QDate(2024, 1, 2), QTime(3, 4, 5), 540)));
 }
 
 }  // namespace
