@@ -10945,6 +10945,10 @@ DBMS_OUTPUT.PUT_LINE 関数を利用したデバッグ情報を表示します�
 Shows the debug information written with DBMS_OUTPUT.PUT_LINE.</translation>
     </message>
     <message>
+        <source>挿入する列がありません。対象外以外の値を1つ以上入力して下さい。</source>
+        <translation>No column to insert. Enter at least one value other than (Not used).</translation>
+    </message>
+    <message>
         <source>更新する列がありません。対象外以外の値を1つ以上入力して下さい。</source>
         <translation>No column to change. Enter at least one value other than (Not used).</translation>
     </message>

@@ -79,6 +79,26 @@ db::Value numberValue(const Tree& tree, int i) {
     }
 }
 
+// A typed binary floating-point number, bound as one: as a text the server
+// would read it by the session's decimal character. A number is written as
+// any number is ('.' as decimal separator), beyond NUMBER's range too.
+db::Value floatValue(const Tree& tree, int i) {
+    const QString t = tree.at(i).value.trimmed();
+    if (IsFloatSpecialText(t)) {
+        if (t.compare(QLatin1String("NaN"), Qt::CaseInsensitive) == 0)
+            return db::Value(std::numeric_limits<double>::quiet_NaN());
+        const double inf = std::numeric_limits<double>::infinity();
+        return db::Value(t.startsWith(QLatin1Char('-')) ? -inf : inf);
+    }
+    numberValue(tree, i);  // the form of a number, else refused
+    bool ok = false;
+    const double d = t.toDouble(&ok);
+    if (!ok)
+        refuse(QCoreApplication::translate("qzo::plsql", "数値ではありません"), tree.display(i),
+               tree.at(i).value);
+    return db::Value(d);
+}
+
 db::Value integerValue(const Tree& tree, int i) {
     bool ok = false;
     const qint64 v = tree.at(i).value.trimmed().toLongLong(&ok);
@@ -154,14 +174,32 @@ TExecBind bindOf(const Tree& tree, int i, bool queryForm, const TEvaluateExpress
         b.type = FieldType::Integer;
         if (hasValue)
             b.value = integerValue(tree, i);
+    } else if (IsBinaryFloatType(n.type)) {
+        b.type = FieldType::BinaryDouble;
+        if (hasValue)
+            b.value = floatValue(tree, i);
     } else if (isNumber(n.type)) {
         b.type = FieldType::Number;
         if (hasValue)
             b.value = numberValue(tree, i);
-    } else if (n.type == QLatin1String("DATE") || (!queryForm && n.type == QLatin1String("TIMESTAMP"))) {
+    } else if (n.type == QLatin1String("DATE") || n.type == QLatin1String("TIMESTAMP")) {
+        // A timestamp of the query form too: as a text the server would read
+        // it by the session's timestamp format. The query form converts the
+        // typed value only, as it does a date.
         b.type = n.type == QLatin1String("DATE") ? FieldType::Date : FieldType::Timestamp;
         if (hasValue)
             b.value = dateValue(tree, i, b.type, queryForm ? nullptr : &evaluate);
+    } else if (n.type.startsWith(QLatin1String("TIMESTAMP")) && n.type.contains(QLatin1String("TIME ZONE"))) {
+        // As a text the value would be read by the session's timestamp
+        // format. One typed with its zone goes as that moment; one without,
+        // as a plain timestamp the server puts into the session's zone; an
+        // OUT value comes back with its zone.
+        b.type = FieldType::TimestampTZ;
+        if (hasValue) {
+            b.value = dateValue(tree, i, FieldType::TimestampTZ, queryForm ? nullptr : &evaluate);
+            if (!b.value.toOraDateTime().hasTz)
+                b.type = FieldType::Timestamp;
+        }
     } else if (n.type == QLatin1String("RAW") || n.type == QLatin1String("BLOB")) {
         // Both are typed as hexadecimal bytes. A BLOB goes as a LOB of them:
         // PL/SQL converts a RAW to a BLOB, but no text.
@@ -304,7 +342,30 @@ QStringList declarations(const Tree& tree) {
     return out;
 }
 
-QStringList values(const Tree& tree) {
+bool isDateTime(const QString& type) {
+    return type == QLatin1String("DATE") || type == QLatin1String("TIMESTAMP");
+}
+
+// A VARRAY element is written into the block, not bound: a date or a binary
+// number goes as a literal that the session's date format or decimal
+// character does not read otherwise than the runner did; a text as a text.
+QString elementLiteral(const Tree& tree, int i, const TEvaluateExpression& evaluate) {
+    const TExecNode& n = tree.at(i);
+    if (n.value.isEmpty() || (!isDateTime(n.type) && !IsBinaryFloatType(n.type)))
+        return QuoteStr(n.value);
+    if (IsBinaryFloatType(n.type)) {
+        if (IsFloatSpecialText(n.value))
+            return QuoteStr(n.value.trimmed());
+        floatValue(tree, i);  // a number of the type, else refused
+        return n.value.trimmed() +
+               (n.type == QLatin1String("BINARY_FLOAT") ? QLatin1Char('f') : QLatin1Char('d'));
+    }
+    const bool timestamp = n.type == QLatin1String("TIMESTAMP");
+    const db::Value date = dateValue(tree, i, timestamp ? FieldType::Timestamp : FieldType::Date, &evaluate);
+    return DateTimeLiteral(date.toOraDateTime(), timestamp);
+}
+
+QStringList values(const Tree& tree, const TEvaluateExpression& evaluate) {
     QStringList out;
     std::vector<std::pair<int, QStringList>> objects;  // in the order met
     for (int i = 0; i < tree.size(); ++i) {
@@ -322,11 +383,10 @@ QStringList values(const Tree& tree) {
                 out << target +
                            (n.value.isEmpty() ? QStringLiteral("NULL") : numberValue(tree, i).toString()) +
                            QLatin1Char(';');
-            else if ((n.type == QLatin1String("DATE") || n.type == QLatin1String("TIMESTAMP")) &&
-                     n.value.toUpper().contains(QLatin1String("SYSDATE")))
+            else if (isDateTime(n.type) && n.value.toUpper().contains(QLatin1String("SYSDATE")))
                 out << target + n.value + QLatin1Char(';');
             else
-                out << target + QuoteStr(n.value) + QLatin1Char(';');
+                out << target + elementLiteral(tree, i, evaluate) + QLatin1Char(';');
         } else if (tree.isAttribute(i)) {
             auto it = std::find_if(objects.begin(), objects.end(),
                                    [&](const auto& o) { return o.first == n.parent; });
@@ -468,6 +528,27 @@ QStringList DebugHandlerLines(const QString& undoSavepoint) {
     return lines << QStringLiteral("      DBMS_DEBUG.DEBUG_OFF;");
 }
 
+QString DateTimeLiteral(const db::OraDateTime& value, bool timestamp) {
+    if (value.hasTz)  // the zone as typed: the moment, not the session's wall clock
+        return QStringLiteral("TO_TIMESTAMP_TZ('%1', 'YYYY-MM-DD HH24:MI:SS.FF9 TZH:TZM')")
+            .arg(value.toString(true));
+    if (!timestamp)
+        return QStringLiteral("TO_DATE('%1', 'YYYY-MM-DD HH24:MI:SS')").arg(value.toString(false));
+    return QStringLiteral("TO_TIMESTAMP('%1', 'YYYY-MM-DD HH24:MI:SS.FF9')").arg(value.toString(true));
+}
+
+bool IsBinaryFloatType(const QString& type) {
+    return type == QLatin1String("BINARY_FLOAT") || type == QLatin1String("BINARY_DOUBLE");
+}
+
+bool IsFloatSpecialText(const QString& value) {
+    const QString t = value.trimmed();
+    for (const char* special : {"INF", "-INF", "NaN"})
+        if (t.compare(QLatin1String(special), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 QString ProgramCallName(const TExecProgram& program) {
     QString name = QuoteName(program.name, program.useLowerName);
     if (program.hasSubprogram)
@@ -520,7 +601,7 @@ TExecBlock BuildExecBlock(const std::vector<TExecNode>& nodes, const TExecProgra
         block.lines << declarations(tree) << QStringLiteral("BEGIN");
         if (debug)
             block.lines << QStringLiteral("  SAVEPOINT ") + savepoint + QLatin1Char(';');
-        block.lines << values(tree) << call(tree, program) << readBack(tree);
+        block.lines << values(tree, evaluate) << call(tree, program) << readBack(tree);
         if (debug)
             block.lines << DebugHandlerLines(savepoint);
         block.lines << QStringLiteral("END;");

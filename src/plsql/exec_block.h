@@ -74,6 +74,18 @@ struct TExecBlock {
 // unchanged when that fails. Used for date values typed as expressions.
 using TEvaluateExpression = std::function<QString(const QString& text)>;
 
+// The binary floating-point types, whose values are no NUMBER: neither a
+// text nor a NUMBER stands for one beyond NUMBER's range.
+bool IsBinaryFloatType(const QString& type);
+// The texts the server converts to infinity and not-a-number as a value of a
+// BINARY_FLOAT or BINARY_DOUBLE, in any case: INF, -INF and NaN.
+bool IsFloatSpecialText(const QString& value);
+
+// A date or timestamp as a literal that reads the same whatever date format
+// the session has: TO_DATE or TO_TIMESTAMP of its digits with their format,
+// TO_TIMESTAMP_TZ for a value that carries its zone.
+QString DateTimeLiteral(const db::OraDateTime& value, bool timestamp);
+
 // The statement for the tree. Throws qzo::platform::Exception naming the
 // parameter when a typed value is not a value of its type (a number, a 32-bit
 // integer, a date); nothing should run then.

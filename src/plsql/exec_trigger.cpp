@@ -265,8 +265,11 @@ bool TfrmExecTrigger::ValidateValues() {
     // from another type is no part of it.
     if (cmbDMLType->currentText() == QLatin1String("DELETE"))
         return true;
-    if (TriggerUpdateHasNoColumn(Dml())) {
-        ShowMessageBox(tr("更新する列がありません。対象外以外の値を1つ以上入力して下さい。"),
+    const TTriggerDml dml = Dml();
+    if (TriggerDmlHasNoColumn(dml)) {
+        ShowMessageBox(dml.dmlType == QLatin1String("INSERT")
+                           ? tr("挿入する列がありません。対象外以外の値を1つ以上入力して下さい。")
+                           : tr("更新する列がありません。対象外以外の値を1つ以上入力して下さい。"),
                        mb::ICONWARNING);
         grdColumn->setFocus();
         return false;

@@ -37,6 +37,13 @@ bool IsDateType(const QString& type) {
     return type == QLatin1String("DATE") || type.contains(QLatin1String("TIMESTAMP"));
 }
 
+// Types whose typed value goes into the statement as a numeric literal, never
+// as text: a text would be converted by the session's decimal character, so
+// that "2.5" fails where the session writes "2,5".
+bool IsNumericType(const QString& type) {
+    return type == QLatin1String("NUMBER") || type == QLatin1String("FLOAT") || IsBinaryFloatType(type);
+}
+
 bool IsNumber(const QString& value) {
     try {
         grid::FieldValueFromText(db::ColumnInfo{QString(), db::FieldType::Number}, value);
@@ -46,10 +53,12 @@ bool IsNumber(const QString& value) {
     }
 }
 
-// The date or timestamp of a value, typed with or without a time of day.
+// The date or timestamp of a value, typed with or without a time of day; a
+// column with a time zone takes a zone typed after the time.
 std::optional<db::OraDateTime> DateOf(const QString& type, const QString& value) {
-    const db::FieldType field =
-        type == QLatin1String("DATE") ? db::FieldType::Date : db::FieldType::Timestamp;
+    const db::FieldType field = type == QLatin1String("DATE")               ? db::FieldType::Date
+                                : type.contains(QLatin1String("TIME ZONE")) ? db::FieldType::TimestampTZ
+                                                                            : db::FieldType::Timestamp;
     try {
         const db::Value v = grid::FieldValueFromText(db::ColumnInfo{QString(), field}, value);
         if (v.kind() == db::Value::Kind::DateTime)
@@ -136,6 +145,8 @@ std::optional<TValueProblem> ValidateValues(const std::vector<TTriggerColumn>& c
             return TValueProblem{row, QCoreApplication::translate("qzo::plsql", "数値型を入力して下さい。")};
         if (c.type == QLatin1String("FLOAT") && !IsNumber(c.value))
             return TValueProblem{row, QCoreApplication::translate("qzo::plsql", "小数型を入力して下さい。")};
+        if (IsBinaryFloatType(c.type) && !IsNumber(c.value) && !IsFloatSpecialText(c.value))
+            return TValueProblem{row, QCoreApplication::translate("qzo::plsql", "小数型を入力して下さい。")};
         if (IsDateType(c.type) && !DateOf(c.type, c.value))
             return TValueProblem{row, QCoreApplication::translate("qzo::plsql", "日付型を入力して下さい。")};
     }
@@ -147,16 +158,21 @@ QString GetValueText(const QString& type, const QString& value) {
         return QStringLiteral("NULL");
     if (IsSqlExpression(value))
         return value;
-    if (type == QLatin1String("NUMBER") && IsNumber(value))
+    if (IsNumericType(type) && IsNumber(value)) {
+        // a literal of a binary type carries its suffix, so that a value
+        // beyond NUMBER's range stays one
+        if (type == QLatin1String("BINARY_FLOAT"))
+            return value.trimmed() + QLatin1Char('f');
+        if (type == QLatin1String("BINARY_DOUBLE"))
+            return value.trimmed() + QLatin1Char('d');
         return value.trimmed();
+    }
+    if (IsBinaryFloatType(type) && IsFloatSpecialText(value))
+        return QuoteStr(value.trimmed());
     // The date as typed, whatever date format the session has.
     if (IsDateType(type)) {
-        if (const std::optional<db::OraDateTime> date = DateOf(type, value)) {
-            if (type == QLatin1String("DATE"))
-                return QStringLiteral("TO_DATE('%1', 'YYYY-MM-DD HH24:MI:SS')").arg(date->toString(false));
-            return QStringLiteral("TO_TIMESTAMP('%1', 'YYYY-MM-DD HH24:MI:SS.FF9')")
-                .arg(date->toString(true));
-        }
+        if (const std::optional<db::OraDateTime> date = DateOf(type, value))
+            return DateTimeLiteral(*date, type != QLatin1String("DATE"));
     }
     return QuoteStr(value);
 }
@@ -183,8 +199,8 @@ qsizetype CodeEnd(const QString& line) {
 
 }  // namespace
 
-bool TriggerUpdateHasNoColumn(const TTriggerDml& dml) {
-    return dml.dmlType == QLatin1String("UPDATE") &&
+bool TriggerDmlHasNoColumn(const TTriggerDml& dml) {
+    return (dml.dmlType == QLatin1String("INSERT") || dml.dmlType == QLatin1String("UPDATE")) &&
            std::all_of(dml.columns.begin(), dml.columns.end(),
                        [](const TTriggerColumn& c) { return IsNotTarget(c.value); });
 }

@@ -49,7 +49,9 @@ struct TValueProblem {
 std::optional<TValueProblem> ValidateValues(const std::vector<TTriggerColumn>& columns);
 
 // How a value stands in the statement: NULL when empty, as typed when it is an
-// expression or a number of a NUMBER column, a date or timestamp through
+// expression or a number of a NUMBER or FLOAT column, a number of a
+// BINARY_FLOAT or BINARY_DOUBLE column as a literal of that type (INF, -INF
+// and NaN as the texts the server converts), a date or timestamp through
 // TO_DATE or TO_TIMESTAMP, anything else as a string literal.
 QString GetValueText(const QString& type, const QString& value);
 
@@ -62,8 +64,10 @@ struct TTriggerDml {
     bool useLowerName = false;
 };
 
-// An UPDATE with every column left out: no statement can be made of it.
-bool TriggerUpdateHasNoColumn(const TTriggerDml& dml);
+// An INSERT or UPDATE with every column left out (or a table without
+// columns): no statement can be made of it, an INSERT's VALUES taking one
+// value at least as an UPDATE's SET takes one column.
+bool TriggerDmlHasNoColumn(const TTriggerDml& dml);
 // How the test row's statement ends: kept, undone with the whole transaction
 // (nothing else was open), or undone back to a savepoint taken before it, so
 // that the session's other open changes stay as they were.

@@ -5,12 +5,10 @@
 #include "exec_proc_fixture.h"
 
 #include "app/object_types.h"
-#include "support/dialog_responder.h"
 
 #include <map>
 
 using namespace qzo::app;
-namespace mb = qzo::platform::mb;
 
 namespace {
 
@@ -36,14 +34,8 @@ TEST_F(ExecProcTest, Run_BlobArgumentsAreBoundAsLobsOfTheTypedBytes) {
 TEST_F(ExecProcTest, Run_BlobValueThatIsNoHexRunsNothing) {
     answerArgs(procArgsSql("P"), {{1, "A", "BLOB", "IN", 0, {}, {}, {}, "", "", "", "not hex"}});
     openRunner("P", otProcedure);
-    server->clearLog();
-    qzo::test::ScriptedResponder responder;
-    responder.answer(mb::IDOK);
-    QTest::mouseClick(runner->btnExec, Qt::LeftButton);
-    EXPECT_TRUE(ran().isEmpty());
-    ASSERT_EQ(responder.messages().size(), 1);
-    EXPECT_EQ(responder.messages().first().text,
-              QStringLiteral("パラメータ「A」の値「not hex」は16 進数ではありません。"));
+    expectRunRefused(runner->btnExec,
+                     QStringLiteral("パラメータ「A」の値「not hex」は16 進数ではありません。"));
 }
 
 }  // namespace

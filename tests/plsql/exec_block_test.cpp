@@ -216,7 +216,8 @@ TEST(ExecBlock, VarrayTextElementsAreLiteralsAndSysdateIsAnExpression) {
                node("3", 0, kImageIn, "DATE", "2024/01/02", "-")});
     EXPECT_EQ(b.lines.mid(1, 5), (QStringList{"  A0 T := T(", "    null,", "    null,", "    null", "  );"}));
     EXPECT_EQ(b.lines.mid(7, 3),
-              (QStringList{"  A0(1) := 'O''Neil';", "  A0(2) := SYSDATE+1;", "  A0(3) := '2024/01/02';"}));
+              (QStringList{"  A0(1) := 'O''Neil';", "  A0(2) := SYSDATE+1;",
+                           "  A0(3) := TO_DATE('2024-01-02 00:00:00', 'YYYY-MM-DD HH24:MI:SS');"}));
 }
 
 TEST(ExecBlock, UnnamedRecordTypeIsDeclaredLocally) {

@@ -203,6 +203,17 @@ protected:
         QTest::mouseClick(runner->btnExec, Qt::LeftButton);
         EXPECT_EQ(ran(), (QStringList{enable, block, kSqlGetLine, disable}));
     }
+    // Clicks the button and expects the run refused with the one message,
+    // nothing sent but the statements given (an expression's evaluation).
+    void expectRunRefused(QToolButton* button, const QString& message, const QStringList& sent = {}) {
+        server->clearLog();
+        qzo::test::ScriptedResponder responder;
+        responder.answer(qzo::platform::mb::IDOK);
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(ran(), sent) << "nothing of the run is sent";
+        ASSERT_EQ(responder.messages().size(), 1);
+        EXPECT_EQ(responder.messages().first().text, message);
+    }
     // What the trigger runner reads when it opens: the trigger's event and the
     // columns of its table, by default one NUMBER column A.
     void answerTrigger(const char* event, const std::vector<Row>& columns = {

@@ -68,7 +68,7 @@ TEST(TriggerRunnerSql, ValuesAsTheyStandInTheStatement) {
         {"NUMBER", " 42 ", "42", false},
         {"NUMBER", "SEQ_A.NEXTVAL", "'SEQ_A.NEXTVAL'", false},
         {"NUMBER", "ABS(-3)", "ABS(-3)", true},
-        {"FLOAT", "2.5", "'2.5'", false},
+        {"FLOAT", "2.5", "2.5", false},
         {"DATE", "SYSDATE", "SYSDATE", true},
         {"DATE", " current_date ", " current_date ", true},
         {"DATE", "TO_DATE('2024/01/01','YYYY/MM/DD')", "TO_DATE('2024/01/01','YYYY/MM/DD')", true},
@@ -145,9 +145,9 @@ TEST(TriggerRunnerSql, BlocksOfEachDmlType) {
         c.value = kNotTarget;
     update.whereLines = {"", "   "};
     // Every column left out: no UPDATE can be made of it, the window refuses it.
-    EXPECT_TRUE(TriggerUpdateHasNoColumn(update));
-    EXPECT_FALSE(TriggerUpdateHasNoColumn(PartExample("UPDATE")));
-    EXPECT_FALSE(TriggerUpdateHasNoColumn(PartExample("DELETE")));
+    EXPECT_TRUE(TriggerDmlHasNoColumn(update));
+    EXPECT_FALSE(TriggerDmlHasNoColumn(PartExample("UPDATE")));
+    EXPECT_FALSE(TriggerDmlHasNoColumn(PartExample("DELETE")));
 
     // The statement ends by its code: a ";" in a literal ends nothing, and a
     // trailing comment puts the ";" on a line of its own.
