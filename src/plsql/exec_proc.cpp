@@ -519,6 +519,9 @@ void TfrmExecProc::btnExecClick() {
         ExecStatus = TExecStatus::esEndComplite;
     } catch (...) {
         ExecStatus = TExecStatus::esEndError;
+        // The run is over: the status bar no longer says it is going on (an
+        // Esc then says it stopped).
+        app::DefaultStatus();
         TellRunFailure(std::current_exception());
     }
     ShowExecResult();

@@ -340,6 +340,9 @@ void TfrmExecTrigger::btnExecClick() {
         ExecStatus = TTriggerStatus::tsEndComplite;
     } catch (...) {
         ExecStatus = TTriggerStatus::tsEndError;
+        // The run is over: the status bar no longer says it is going on (an
+        // Esc then says it stopped).
+        app::DefaultStatus();
         TellRunFailure(std::current_exception());
     }
     ShowExecResult();

@@ -610,6 +610,8 @@ TEST_F(ExecProcTest, Run_ServerErrorIsShownAndTheOutputStillWritten) {
         responder.answer(mb::IDOK);
         runner->btnExecClick();
         EXPECT_EQ(runner->ExecStatus, qzo::plsql::TExecStatus::esEndError);
+        // The status bar no longer says the run is going on.
+        EXPECT_NE(host->statusCalls.last(), QStringLiteral("text:ストアドプログラム実行中..."));
         ASSERT_EQ(responder.messages().size(), 1);
         EXPECT_TRUE(responder.messages().first().text.contains(QLatin1String(code)));
         EXPECT_EQ(ran().last(), kSqlGetLine);

@@ -345,6 +345,8 @@ TEST_F(ExecTriggerTest, Run_ServerErrorIsShownWithoutTheCompletion) {
     EXPECT_TRUE(responder.messages().first().text.contains(QStringLiteral("ORA-20001")));
     EXPECT_FALSE(ran().contains(kDisable));
     EXPECT_TRUE(cw->dbsMain()->Connected());  // a direct run leaves the session as it is
+    // The status bar no longer says the run is going on.
+    EXPECT_NE(host->statusCalls.last(), QStringLiteral("text:トリガー実行中..."));
 }
 
 TEST_F(ExecTriggerTest, Run_ValueThatDoesNotFitIsSaidOnTheGridAndNothingRuns) {
