@@ -30,4 +30,22 @@ void RunCommittingBlock(qzo::app::TqzDBForm* owner, const QString& block,
 // and its loss is told once (a second error would take the place of the first).
 void RereadUnlessLost(qzo::app::TqzDBForm* owner, const std::function<void()>& reread);
 
+// An action that Esc ended (on its walk over the selection, or between its
+// calls) says so once it is over: its own status text and the default one
+// that follows it would otherwise leave the user guessing whether it ran.
+// Made before the action's status scope, so that it speaks after it.
+class TStopNotice {
+public:
+    TStopNotice() = default;
+    ~TStopNotice();
+    TStopNotice(const TStopNotice&) = delete;
+    TStopNotice& operator=(const TStopNotice&) = delete;
+    // True, with the stop noted, when the user pressed Esc.
+    bool EscapePressed();
+    void Stopped() { m_stopped = true; }
+
+private:
+    bool m_stopped = false;
+};
+
 }  // namespace qzo::scheduler

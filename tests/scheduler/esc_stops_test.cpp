@@ -1,0 +1,150 @@
+// Esc that ends a scheduler action is told as a stop: the walk over the
+// selection of the job list and the job history sends nothing, shows no box
+// of success or of failure, and leaves "処理を中断しました。" in the status bar.
+
+#include "connection/connection_fixture.h"
+
+#include "app/message_boxes.h"
+#include "controls/list_view.h"
+#include "job_editor_fixture.h"
+#include "job_window_fixture.h"
+#include "platform/wait_cursor.h"
+#include "scheduler/job_history.h"
+#include "scheduler/job_list.h"
+#include "scheduler/job_sql.h"
+#include "support/dialog_responder.h"
+#include "support/esc_when_held.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+
+using namespace qzo::connection;
+using namespace qzo::app;
+using namespace qzo::scheduler;
+namespace mb = qzo::platform::mb;
+using qzo::scheduler::test::Columns;
+using qzo::scheduler::test::kRunningFields;
+
+namespace {
+
+const QString kStopped = QStringLiteral("text:処理を中断しました。");
+
+// The Esc the user presses while the action walks its selection: it reaches
+// the list once the question is answered.
+void EscAfterTheQuestion(QWidget* list) {
+    QCoreApplication::postEvent(list, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+}
+
+class EscStopsWalkTest : public ConnectionTest {
+protected:
+    TfrmObject* Connect() {
+        answerServerFacts(QStringLiteral("19.3.0.0.0"), 55, QStringLiteral("scott"));
+        return open(QStringLiteral("scott"));
+    }
+    // The window the user works in is the active one, so that Esc counts.
+    void Activate(QWidget* w) {
+        host->area.show();
+        QApplication::setActiveWindow(&host->area);
+        w->show();
+        QApplication::processEvents();
+    }
+    QStringList Calls() const {
+        QStringList calls;
+        for (const QString& s : server->statements())
+            if (s.contains(QLatin1String("DBMS_SCHEDULER")) || s.contains(QLatin1String("DBMS_CREDENTIAL")))
+                calls << s;
+        return calls;
+    }
+    void TearDown() override {
+        qzo::platform::resetEscapePressed();
+        ConnectionTest::TearDown();
+    }
+};
+
+}  // namespace
+
+TEST_F(EscStopsWalkTest, JobListActionsStoppedWhileTheSelectionIsCollected) {
+    const QStringList fields = {"OWNER",          "JOB_NAME",      "JOB_STYLE",  "PROGRAM_OWNER",
+                                "PROGRAM_NAME",   "JOB_TYPE",      "JOB_ACTION", "NUMBER_OF_ARGUMENTS",
+                                "SCHEDULE_OWNER", "SCHEDULE_NAME", "START_DATE", "REPEAT_INTERVAL",
+                                "END_DATE",       "JOB_CLASS",     "ENABLED",    "AUTO_DROP",
+                                "STATE",          "COMMENTS"};
+    std::vector<qzo::test::Row> rows;
+    for (const char* name : {"CLEANUP", "MY_JOB_1", "夜間"}) {
+        qzo::test::Row r;
+        for (const QString& f : fields)
+            r.push_back(f == "JOB_NAME" ? QString::fromUtf8(name) : f + QStringLiteral("_V"));
+        rows.push_back(r);
+    }
+    server->on(BuildJobSQL(sqlSelListJob, {}, 19030000)).returns(Columns(fields), rows);
+    TfrmJobList* w = TfrmJobList::Open(Connect());
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->lstJob()->ItemCount(), 3);
+    Activate(w);
+    const struct {
+        const char* name;
+        void (TfrmJobList::*act)();
+        bool checkBoxes;  // the question is a dialog with options, else a plain box
+    } cases[] = {
+        {"drop", &TfrmJobList::actDeleteExecute, true},    {"run", &TfrmJobList::actRunExecute, true},
+        {"stop", &TfrmJobList::actStopExecute, true},      {"disable", &TfrmJobList::actDisableExecute, true},
+        {"enable", &TfrmJobList::actEnableExecute, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        w->lstJob()->selectAll();
+        qzo::test::ScriptedResponder responder;
+        if (c.checkBoxes) {
+            responder.answerDialog([w](QDialog*) {
+                EscAfterTheQuestion(w->lstJob());
+                return int(mb::IDYES);
+            });
+        } else {
+            responder.atMessage = [w] { EscAfterTheQuestion(w->lstJob()); };
+            responder.answer(mb::IDYES);
+        }
+        server->clearLog();
+        host->statusCalls.clear();
+        (w->*c.act)();
+        EXPECT_TRUE(Calls().isEmpty()) << Calls().join(u'|').toStdString();
+        EXPECT_EQ(responder.messages().size(), c.checkBoxes ? 0 : 1) << "no word of success";
+        ASSERT_FALSE(host->statusCalls.isEmpty());
+        EXPECT_EQ(host->statusCalls.last(), kStopped);
+        EXPECT_EQ(w->lstJob()->selectedItems().size(), 3);
+    }
+}
+
+TEST_F(EscStopsWalkTest, HistoryStopStoppedWhileTheRunningRowsAreCollected) {
+    const auto running = [](const char* job, const char* step) {
+        qzo::test::Row r;
+        for (const QString& f : kRunningFields)
+            r.push_back(f == "OWNER"       ? QStringLiteral("SCOTT")
+                        : f == "JOB_NAME"  ? QString::fromLatin1(job)
+                        : f == "STEP_NAME" ? QString::fromLatin1(step)
+                                           : QString());
+        return r;
+    };
+    server->on(BuildJobSQL(sqlSelListJobRunning, {}, 19030000))
+        .returns(Columns(kRunningFields), {running("J1", "S1"), running("J2", "S1")});
+    TfrmJobHistory* w = TfrmJobHistory::Open(Connect());
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->lstRunning->ItemCount(), 2);
+    Activate(w);
+    for (QAction* action : {w->actStopChain, w->actStopStep}) {
+        SCOPED_TRACE(action->objectName().toStdString());
+        w->lstRunning->selectAll();
+        qzo::test::ScriptedResponder responder;
+        responder.answerDialog([w](QDialog*) {
+            EscAfterTheQuestion(w->lstRunning);
+            return int(mb::IDYES);
+        });
+        server->clearLog();
+        host->statusCalls.clear();
+        action->trigger();
+        EXPECT_TRUE(Calls().isEmpty()) << Calls().join(u'|').toStdString();
+        EXPECT_TRUE(responder.messages().isEmpty());
+        ASSERT_FALSE(host->statusCalls.isEmpty());
+        EXPECT_EQ(host->statusCalls.last(), kStopped);
+    }
+}
