@@ -1,6 +1,7 @@
 // Esc that ends a scheduler action is told as a stop: the walk over the
-// selection of the job list and the job history sends nothing, shows no box
-// of success or of failure, and leaves "処理を中断しました。" in the status bar.
+// selection of the job list and the job history, and the read again after an
+// alter refused partway, send nothing more, show no box of success or of
+// failure, and leave "処理を中断しました。" in the status bar.
 
 #include "connection/connection_fixture.h"
 
@@ -147,4 +148,48 @@ TEST_F(EscStopsWalkTest, HistoryStopStoppedWhileTheRunningRowsAreCollected) {
         ASSERT_FALSE(host->statusCalls.isEmpty());
         EXPECT_EQ(host->statusCalls.last(), kStopped);
     }
+}
+
+namespace {
+
+class EscStopsRereadTest : public qzo::scheduler::test::JobEditorTest {};
+
+}  // namespace
+
+// The alter of a job is refused at its comment, after its new interval went
+// through; the read of the job that would tell which changes stayed is
+// stopped with Esc. The user learns that the calls before the refused one
+// stayed and that the read was stopped, with no error of its own; what was
+// typed stays.
+TEST_F(EscStopsRereadTest, AReadAgainAfterARefusedAlterStoppedWithEscIsNoFailure) {
+    Job("J_T", {{"SCHEDULE_TYPE", "CALENDAR"},
+                {"REPEAT_INTERVAL", "FREQ=DAILY"},
+                {"START_DATE", Date(18, 8)},
+                {"TO_CHAR(START_DATE)", "18-DEC-26 08.00.00.000000 AM +09:00"},
+                {"COMMENTS", "old"}});
+    TfrmJob* w = Open(QStringLiteral("J_T"));
+    ASSERT_NE(w, nullptr);
+    w->txtRepeat->setText(QStringLiteral("FREQ=HOURLY"));
+    w->txtComment->setText(QStringLiteral("夜間"));
+    server.onFragment(QStringLiteral("'COMMENTS'"))
+        .fails(20000, QStringLiteral("ORA-20000: comments refused"));
+    qzo::test::Rule& reread =
+        server.onFragment(QStringLiteral("TO_CHAR(END_DATE) FROM ALL_SCHEDULER_JOBS")).hold();
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDOK);
+    qzo::test::EscWhenHeld esc(w, reread);
+    main.statusCalls.clear();
+    w->Compile();
+    esc.Stopped();
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages().at(0).text,
+              QStringLiteral("変更の途中で失敗しました。失敗した呼び出しより前の変更は反映されていますが、"
+                             "オブジェクトの現在の定義の読み込みは中断されました。"));
+    EXPECT_EQ(responder.messages().at(0).icon(), unsigned(mb::ICONWARNING));
+    EXPECT_TRUE(main.statusCalls.contains(kStopped));
+    EXPECT_EQ(w->txtRepeat->text(), QStringLiteral("FREQ=HOURLY"));
+    EXPECT_EQ(w->txtComment->text(), QStringLiteral("夜間"));
+    EXPECT_TRUE(w->Modified());
+    w->SetModified(false);
+    w->actExitExecute();
 }
