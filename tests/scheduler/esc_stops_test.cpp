@@ -13,6 +13,7 @@
 #include "scheduler/job_history.h"
 #include "scheduler/job_list.h"
 #include "scheduler/job_sql.h"
+#include "scheduler/step_attribute_dialog.h"
 #include "support/dialog_responder.h"
 #include "support/esc_when_held.h"
 
@@ -148,6 +149,37 @@ TEST_F(EscStopsWalkTest, HistoryStopStoppedWhileTheRunningRowsAreCollected) {
         ASSERT_FALSE(host->statusCalls.isEmpty());
         EXPECT_EQ(host->statusCalls.last(), kStopped);
     }
+}
+
+// Esc between the jobs of a step attribute change ends it there: the next
+// job's dialog never comes, and the stop is told.
+TEST_F(EscStopsWalkTest, HistoryAttributeChangeStoppedBetweenItsJobs) {
+    qzo::test::Row j1, j2;
+    for (const QString& f : kRunningFields) {
+        const bool named = f == "OWNER" || f == "JOB_NAME" || f == "STEP_NAME";
+        j1.push_back(f == "OWNER" ? QStringLiteral("SCOTT") : f == "JOB_NAME" ? "J1" : named ? "S1" : "");
+        j2.push_back(f == "OWNER" ? QStringLiteral("SCOTT") : f == "JOB_NAME" ? "J2" : named ? "S1" : "");
+    }
+    server->on(BuildJobSQL(sqlSelListJobRunning, {}, 19030000)).returns(Columns(kRunningFields), {j1, j2});
+    TfrmJobHistory* w = TfrmJobHistory::Open(Connect());
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->lstRunning->ItemCount(), 2);
+    Activate(w);
+    w->lstRunning->selectAll();
+    qzo::test::ScriptedResponder responder;
+    // No for the first job, with Esc pressed while its dialog was up.
+    responder.answerDialogOf<TfrmJobAttributeMsg>([w](TfrmJobAttributeMsg*) {
+        EscAfterTheQuestion(w->lstRunning);
+        QCoreApplication::processEvents();
+        return int(mb::IDNO);
+    });
+    server->clearLog();
+    host->statusCalls.clear();
+    w->actlstChangeAttributeExecute();
+    EXPECT_EQ(responder.dialogs().size(), 1);
+    EXPECT_TRUE(Calls().isEmpty()) << Calls().join(u'|').toStdString();
+    ASSERT_FALSE(host->statusCalls.isEmpty());
+    EXPECT_EQ(host->statusCalls.last(), kStopped);
 }
 
 namespace {
