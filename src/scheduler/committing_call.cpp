@@ -5,6 +5,7 @@
 #include "app/text_services.h"
 #include "db/connection.h"
 #include "platform/application.h"
+#include "platform/wait_cursor.h"
 
 namespace qzo::scheduler {
 
@@ -32,6 +33,10 @@ void RereadUnlessLost(qzo::app::TqzDBForm* owner, const std::function<void()>& r
 TStopNotice::~TStopNotice() {
     if (m_stopped)
         qzo::app::CancelledStatus();
+}
+
+void TStopNotice::ForgetDialogKeys() {
+    platform::resetEscapePressed();
 }
 
 bool TStopNotice::EscapePressed() {

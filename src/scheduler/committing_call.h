@@ -42,6 +42,10 @@ public:
     TStopNotice& operator=(const TStopNotice&) = delete;
     // True, with the stop noted, when the user pressed Esc.
     bool EscapePressed();
+    // Forgets the Esc presses of a dialog or box the action showed: one that
+    // closed it, cancelled a cell's edit or a drop-down list in it, answered
+    // that box and asks no stop of the walk.
+    static void ForgetDialogKeys();
     void Stopped() { m_stopped = true; }
 
 private:

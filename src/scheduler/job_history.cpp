@@ -542,6 +542,7 @@ void TfrmJobHistory::actlstChangeAttributeExecute() {
             dialog->L_sSQLType = sqlAlterRunChainStep;
             dialog->ShowData(steps);
             const int answer = platform::execModal(dialog);
+            TStopNotice::ForgetDialogKeys();
             if (!self || !dialog || answer == mb::IDCANCEL)
                 break;
             if (answer != mb::IDYES)
@@ -556,6 +557,7 @@ void TfrmJobHistory::actlstChangeAttributeExecute() {
                 return;
             ShowMessageBox(tr("ジョブ「%1」の属性変更を実行しました。").arg(job.job),
                            mb::OK | mb::ICONINFORMATION);
+            TStopNotice::ForgetDialogKeys();
         }
     } catch (...) {
         RereadUnlessLost(self ? OwnerForm() : nullptr, [self] {

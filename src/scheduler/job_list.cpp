@@ -503,6 +503,7 @@ void TfrmJobList::RunChains() {
             dialog->L_sChainName = chain;
             dialog->ShowData();
             const int answer = platform::execModal(dialog);
+            TStopNotice::ForgetDialogKeys();
             if (!self || !dialog || answer == mb::IDCANCEL)
                 break;
             if (answer != mb::IDYES)

@@ -10,6 +10,7 @@
 #include "job_editor_fixture.h"
 #include "job_window_fixture.h"
 #include "platform/wait_cursor.h"
+#include "scheduler/chain_run_dialog.h"
 #include "scheduler/job_history.h"
 #include "scheduler/job_list.h"
 #include "scheduler/job_sql.h"
@@ -151,9 +152,10 @@ TEST_F(EscStopsWalkTest, HistoryStopStoppedWhileTheRunningRowsAreCollected) {
     }
 }
 
-// Esc between the jobs of a step attribute change ends it there: the next
-// job's dialog never comes, and the stop is told.
-TEST_F(EscStopsWalkTest, HistoryAttributeChangeStoppedBetweenItsJobs) {
+// An Esc that answered a box of the step attribute change (its dialog, the
+// word that a job's change went through) is no stop of the change: the next
+// job's dialog still comes.
+TEST_F(EscStopsWalkTest, HistoryAttributeChangeGoesOnAfterAnEscThatClosedABox) {
     qzo::test::Row j1, j2;
     for (const QString& f : kRunningFields) {
         const bool named = f == "OWNER" || f == "JOB_NAME" || f == "STEP_NAME";
@@ -166,20 +168,69 @@ TEST_F(EscStopsWalkTest, HistoryAttributeChangeStoppedBetweenItsJobs) {
     ASSERT_EQ(w->lstRunning->ItemCount(), 2);
     Activate(w);
     w->lstRunning->selectAll();
-    qzo::test::ScriptedResponder responder;
-    // No for the first job, with Esc pressed while its dialog was up.
-    responder.answerDialogOf<TfrmJobAttributeMsg>([w](TfrmJobAttributeMsg*) {
-        EscAfterTheQuestion(w->lstRunning);
+    const auto escInto = [](QWidget* target) {
+        EscAfterTheQuestion(target);
         QCoreApplication::processEvents();
+    };
+    QStringList jobs;
+    qzo::test::ScriptedResponder responder;
+    // J1: Esc ends a cell's edit in the dialog, then Yes; the word that the
+    // change went through is closed with Esc.
+    responder.answerDialogOf<TfrmJobAttributeMsg>([&](TfrmJobAttributeMsg* d) {
+        jobs << d->L_sJobName;
+        escInto(d);
+        d->SetAttributeIndex(TfrmJobAttributeMsg::atPause);
+        d->cmbAttrValue->setCurrentIndex(1);
+        return int(mb::IDYES);
+    });
+    responder.atMessage = [&] { escInto(w->lstRunning); };
+    responder.answer(mb::IDOK);
+    // J2: No.
+    responder.answerDialogOf<TfrmJobAttributeMsg>([&](TfrmJobAttributeMsg* d) {
+        jobs << d->L_sJobName;
         return int(mb::IDNO);
     });
     server->clearLog();
     host->statusCalls.clear();
     w->actlstChangeAttributeExecute();
-    EXPECT_EQ(responder.dialogs().size(), 1);
-    EXPECT_TRUE(Calls().isEmpty()) << Calls().join(u'|').toStdString();
-    ASSERT_FALSE(host->statusCalls.isEmpty());
-    EXPECT_EQ(host->statusCalls.last(), kStopped);
+    EXPECT_EQ(jobs, (QStringList{"J1", "J2"}));
+    EXPECT_EQ(server->statements().filter("ALTER_RUNNING_CHAIN").size(), 1);
+    EXPECT_FALSE(host->statusCalls.contains(kStopped));
+}
+
+// The same for the job list's run of several chains: an Esc that ended an
+// edit in a chain's run dialog, answered No, does not skip the next chain.
+TEST_F(EscStopsWalkTest, ChainRunsGoOnAfterAnEscInARunDialog) {
+    const QStringList jobFields = {"OWNER", "JOB_NAME"};
+    const QStringList chainFields = {
+        "OWNER",         "CHAIN_NAME",     "NUMBER_OF_RULES", "NUMBER_OF_STEPS", "EVALUATION_INTERVAL",
+        "USER_RULE_SET", "RULE_SET_OWNER", "RULE_SET_NAME",   "ENABLED",         "COMMENTS"};
+    server->on(BuildJobSQL(sqlSelListJob, {}, 19030000)).returns(Columns(jobFields), {});
+    server->on(BuildJobSQL(sqlSelListJob + int(TJobTab::Chain), {}, 19030000))
+        .returns(Columns(chainFields), {{"SCOTT", "CH1", "0", "0", "", "FALSE", "", "", "TRUE", ""},
+                                        {"SCOTT", "CH2", "0", "0", "", "FALSE", "", "", "TRUE", ""}});
+    TfrmJobList* w = TfrmJobList::Open(Connect());
+    ASSERT_TRUE(w);
+    w->pagJobList->setCurrentIndex(int(TJobTab::Chain));
+    ASSERT_EQ(w->ActiveList()->ItemCount(), 2);
+    Activate(w);
+    w->ActiveList()->selectAll();
+    QStringList asked;
+    qzo::test::ScriptedResponder responder;
+    responder.answerDialogOf<TfrmJobRunMsg>([&](TfrmJobRunMsg* d) {
+        asked << d->L_sChainName;
+        EscAfterTheQuestion(d->grdSelect);
+        QCoreApplication::processEvents();
+        return int(mb::IDNO);
+    });
+    responder.answerDialogOf<TfrmJobRunMsg>([&](TfrmJobRunMsg* d) {
+        asked << d->L_sChainName;
+        return int(mb::IDNO);
+    });
+    host->statusCalls.clear();
+    w->actRunExecute();
+    EXPECT_EQ(asked, (QStringList{"CH1", "CH2"}));
+    EXPECT_FALSE(host->statusCalls.contains(kStopped));
 }
 
 namespace {
