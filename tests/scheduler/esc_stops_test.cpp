@@ -39,6 +39,17 @@ void EscAfterTheQuestion(QWidget* list) {
     QCoreApplication::postEvent(list, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
 }
 
+// A running step of SCOTT's job; its other columns empty.
+qzo::test::Row Running(const char* job, const char* step) {
+    qzo::test::Row r;
+    for (const QString& f : kRunningFields)
+        r.push_back(f == "OWNER"       ? QStringLiteral("SCOTT")
+                    : f == "JOB_NAME"  ? QString::fromLatin1(job)
+                    : f == "STEP_NAME" ? QString::fromLatin1(step)
+                                       : QString());
+    return r;
+}
+
 class EscStopsWalkTest : public ConnectionTest {
 protected:
     TfrmObject* Connect() {
@@ -119,17 +130,8 @@ TEST_F(EscStopsWalkTest, JobListActionsStoppedWhileTheSelectionIsCollected) {
 }
 
 TEST_F(EscStopsWalkTest, HistoryStopStoppedWhileTheRunningRowsAreCollected) {
-    const auto running = [](const char* job, const char* step) {
-        qzo::test::Row r;
-        for (const QString& f : kRunningFields)
-            r.push_back(f == "OWNER"       ? QStringLiteral("SCOTT")
-                        : f == "JOB_NAME"  ? QString::fromLatin1(job)
-                        : f == "STEP_NAME" ? QString::fromLatin1(step)
-                                           : QString());
-        return r;
-    };
     server->on(BuildJobSQL(sqlSelListJobRunning, {}, 19030000))
-        .returns(Columns(kRunningFields), {running("J1", "S1"), running("J2", "S1")});
+        .returns(Columns(kRunningFields), {Running("J1", "S1"), Running("J2", "S1")});
     TfrmJobHistory* w = TfrmJobHistory::Open(Connect());
     ASSERT_TRUE(w);
     ASSERT_EQ(w->lstRunning->ItemCount(), 2);
@@ -156,13 +158,8 @@ TEST_F(EscStopsWalkTest, HistoryStopStoppedWhileTheRunningRowsAreCollected) {
 // word that a job's change went through) is no stop of the change: the next
 // job's dialog still comes.
 TEST_F(EscStopsWalkTest, HistoryAttributeChangeGoesOnAfterAnEscThatClosedABox) {
-    qzo::test::Row j1, j2;
-    for (const QString& f : kRunningFields) {
-        const bool named = f == "OWNER" || f == "JOB_NAME" || f == "STEP_NAME";
-        j1.push_back(f == "OWNER" ? QStringLiteral("SCOTT") : f == "JOB_NAME" ? "J1" : named ? "S1" : "");
-        j2.push_back(f == "OWNER" ? QStringLiteral("SCOTT") : f == "JOB_NAME" ? "J2" : named ? "S1" : "");
-    }
-    server->on(BuildJobSQL(sqlSelListJobRunning, {}, 19030000)).returns(Columns(kRunningFields), {j1, j2});
+    server->on(BuildJobSQL(sqlSelListJobRunning, {}, 19030000))
+        .returns(Columns(kRunningFields), {Running("J1", "S1"), Running("J2", "S1")});
     TfrmJobHistory* w = TfrmJobHistory::Open(Connect());
     ASSERT_TRUE(w);
     ASSERT_EQ(w->lstRunning->ItemCount(), 2);
