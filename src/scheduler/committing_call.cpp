@@ -30,6 +30,10 @@ void RereadUnlessLost(qzo::app::TqzDBForm* owner, const std::function<void()>& r
         platform::Guard(reread);
 }
 
+TStopNotice::TStopNotice() {
+    platform::resetEscapePressed();
+}
+
 TStopNotice::~TStopNotice() {
     if (m_stopped)
         qzo::app::CancelledStatus();

@@ -33,10 +33,12 @@ void RereadUnlessLost(qzo::app::TqzDBForm* owner, const std::function<void()>& r
 // An action that Esc ended (on its walk over the selection, or between its
 // calls) says so once it is over: its own status text and the default one
 // that follows it would otherwise leave the user guessing whether it ran.
-// Made before the action's status scope, so that it speaks after it.
+// Made before the action's status scope, so that it speaks after it. Only an
+// Esc pressed since it was made counts: one that closed an earlier box or
+// ended an edit before the action began asks no stop of it.
 class TStopNotice {
 public:
-    TStopNotice() = default;
+    TStopNotice();
     ~TStopNotice();
     TStopNotice(const TStopNotice&) = delete;
     TStopNotice& operator=(const TStopNotice&) = delete;

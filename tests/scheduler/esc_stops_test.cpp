@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QTest>
 
 using namespace qzo::connection;
 using namespace qzo::app;
@@ -195,8 +196,9 @@ TEST_F(EscStopsWalkTest, HistoryAttributeChangeGoesOnAfterAnEscThatClosedABox) {
     EXPECT_FALSE(host->statusCalls.contains(kStopped));
 }
 
-// The same for the job list's run of several chains: an Esc that ended an
-// edit in a chain's run dialog, answered No, does not skip the next chain.
+// The same for the job list's run of several chains: an Esc pressed before
+// the run began, or one that ended an edit in a chain's run dialog answered
+// No, skips no chain.
 TEST_F(EscStopsWalkTest, ChainRunsGoOnAfterAnEscInARunDialog) {
     const QStringList jobFields = {"OWNER", "JOB_NAME"};
     const QStringList chainFields = {
@@ -225,6 +227,8 @@ TEST_F(EscStopsWalkTest, ChainRunsGoOnAfterAnEscInARunDialog) {
         return int(mb::IDNO);
     });
     host->statusCalls.clear();
+    qzo::platform::escapePressed();  // the program watches the key from its first long loop on
+    QTest::keyClick(w->ActiveList(), Qt::Key_Escape);
     w->actRunExecute();
     EXPECT_EQ(asked, (QStringList{"CH1", "CH2"}));
     EXPECT_FALSE(host->statusCalls.contains(kStopped));
