@@ -12888,6 +12888,10 @@ What you entered is kept.</translation>
         <translation>The change failed partway. The changes before the failed call have been applied, but the object&apos;s current definition could not be read.</translation>
     </message>
     <message>
+        <source>変更の途中で失敗しました。失敗した呼び出しより前の変更は反映されていますが、オブジェクトの現在の定義の読み込みは中断されました。</source>
+        <translation>The change failed partway. The changes before the failed call have been applied, but reading the object&apos;s current definition was stopped.</translation>
+    </message>
+    <message>
         <source>%1（サーバーの値: %2）</source>
         <translation>%1 (on the server: %2)</translation>
     </message>

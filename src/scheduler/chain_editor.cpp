@@ -545,12 +545,13 @@ void TfrmJobChain::actlstOpenExecute() {
     TqzListView* list = ActiveList();
     const bool steps = StepPage();
     QPointer<TfrmJobChain> self(this);
+    TStopNotice stop;
     const app::TStatusScope status;
     const QString schema = SchemaText();
     const QString chain = NameText();
     const int count = int(list->selectedItems().size());
     int number = 0;
-    for (int index = list->ItemIndex(); index >= 0 && !IsEscapePressed();) {
+    for (int index = list->ItemIndex(); index >= 0 && !stop.EscapePressed();) {
         QTreeWidgetItem* item = list->Items(index);
         app::SetStatus(qzo::connection::NavigatorLoopMessage(++number, count));
         // The editors belong to the connection window, not to this one. An
@@ -603,6 +604,7 @@ void TfrmJobChain::actlstDeleteExecute() {
             OwnerForm()->dbsMain(),
             QCoreApplication::translate("qzo::scheduler::TfrmSchedulerEditor", "オブジェクトの削除")))
         return;
+    TStopNotice stop;
     const app::TStatusScope status;
     {
         qzo::platform::WaitCursor wait;
@@ -613,7 +615,7 @@ void TfrmJobChain::actlstDeleteExecute() {
             names << list->Items(i)->text(0);
             // Esc abandons the drop: a block naming only some of the selected
             // objects is not what the user asked for.
-            if (IsEscapePressed())
+            if (stop.EscapePressed())
                 return;
         }
         if (names.isEmpty())

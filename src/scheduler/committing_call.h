@@ -30,4 +30,28 @@ void RunCommittingBlock(qzo::app::TqzDBForm* owner, const QString& block,
 // and its loss is told once (a second error would take the place of the first).
 void RereadUnlessLost(qzo::app::TqzDBForm* owner, const std::function<void()>& reread);
 
+// An action that Esc ended (on its walk over the selection, or between its
+// calls) says so once it is over: its own status text and the default one
+// that follows it would otherwise leave the user guessing whether it ran.
+// Made before the action's status scope, so that it speaks after it. Only an
+// Esc pressed since it was made counts: one that closed an earlier box or
+// ended an edit before the action began asks no stop of it.
+class TStopNotice {
+public:
+    TStopNotice();
+    ~TStopNotice();
+    TStopNotice(const TStopNotice&) = delete;
+    TStopNotice& operator=(const TStopNotice&) = delete;
+    // True, with the stop noted, when the user pressed Esc.
+    bool EscapePressed();
+    // Forgets the Esc presses of a dialog or box the action showed: one that
+    // closed it, cancelled a cell's edit or a drop-down list in it, answered
+    // that box and asks no stop of the walk.
+    static void ForgetDialogKeys();
+    void Stopped() { m_stopped = true; }
+
+private:
+    bool m_stopped = false;
+};
+
 }  // namespace qzo::scheduler

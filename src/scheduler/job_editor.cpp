@@ -266,8 +266,11 @@ void TfrmJob::ClearDefinition() {
 }
 
 void TfrmJob::ShowRunTimeControls() {
-    const QString preset = ReadPresetDate(OwnerForm());
     const TRunTimeType kind = RunTimeKind();
+    // Only a kind with dates takes the session's time: the cleared inputs
+    // (run at once) need none, and the load that follows them reads it for
+    // the stored kind.
+    const QString preset = HasStartDate(kind) ? ReadPresetDate(OwnerForm()) : QString();
     ShowRunTimeInputs(kind, DBVerEx());
     // Every change of kind starts the dates afresh from the session's time.
     txtStDate->setText(HasStartDate(kind) ? preset : QString());

@@ -517,6 +517,7 @@ void TfrmJobHistory::actlstChangeAttributeExecute() {
     if (pagObject->currentWidget() != tabRunning || lstRunning->selectedItems().isEmpty())
         return;
     QPointer<TfrmJobHistory> self(this);
+    TStopNotice stop;
     auto restore = qScopeGuard([] { app::DefaultStatus(); });
     lstRunning->Sort();
     const int jobColumn = ColumnOf(lstRunning, QLatin1StringView("JOB_NAME"));
@@ -528,7 +529,7 @@ void TfrmJobHistory::actlstChangeAttributeExecute() {
     try {
         // One dialog per running job, with the steps chosen for it.
         for (const TRunningStep& job : DistinctRunningJobs(rows)) {
-            if (IsEscapePressed())
+            if (stop.EscapePressed())
                 break;
             QString steps;
             for (const TRunningStep& r : rows)
@@ -541,6 +542,7 @@ void TfrmJobHistory::actlstChangeAttributeExecute() {
             dialog->L_sSQLType = sqlAlterRunChainStep;
             dialog->ShowData(steps);
             const int answer = platform::execModal(dialog);
+            TStopNotice::ForgetDialogKeys();
             if (!self || !dialog || answer == mb::IDCANCEL)
                 break;
             if (answer != mb::IDYES)
@@ -555,6 +557,7 @@ void TfrmJobHistory::actlstChangeAttributeExecute() {
                 return;
             ShowMessageBox(tr("ジョブ「%1」の属性変更を実行しました。").arg(job.job),
                            mb::OK | mb::ICONINFORMATION);
+            TStopNotice::ForgetDialogKeys();
         }
     } catch (...) {
         RereadUnlessLost(self ? OwnerForm() : nullptr, [self] {
@@ -580,7 +583,8 @@ void TfrmJobHistory::prcJobStop(QAction* action) {
                             action == actStopChain ? tr("チェーンの停止") : tr("ステップの停止")))
         return;
     QPointer<TfrmJobHistory> self(this);
-    auto restore = qScopeGuard([self] { app::DefaultStatus(); });
+    TStopNotice stop;
+    auto restore = qScopeGuard([] { app::DefaultStatus(); });
     platform::WaitCursor wait;
     const int jobColumn = ColumnOf(lstRunning, QLatin1StringView("JOB_NAME"));
     const int stepColumn = ColumnOf(lstRunning, QLatin1StringView("STEP_NAME"));
@@ -592,7 +596,7 @@ void TfrmJobHistory::prcJobStop(QAction* action) {
             continue;
         // Esc abandons the stop: a statement naming only some of the rows is
         // not what the user asked for.
-        if (IsEscapePressed())
+        if (stop.EscapePressed())
             return;
         rows << TRunningStep{item->text(0), item->text(jobColumn), item->text(stepColumn),
                              item->text(subColumn)};

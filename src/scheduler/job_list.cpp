@@ -371,14 +371,14 @@ void TfrmJobList::Reload() {
     });
 }
 
-bool TfrmJobList::SelectedNames(QStringList& names) const {
+bool TfrmJobList::SelectedNames(QStringList& names, TStopNotice& stop) const {
     TqzListView* list = ActiveList();
     for (int i = 0; i < list->ItemCount(); ++i) {
         if (!list->Items(i)->isSelected())
             continue;
         // Esc abandons the action: a statement naming only some of the
         // selected objects is not what the user asked for.
-        if (IsEscapePressed())
+        if (stop.EscapePressed())
             return false;
         names << list->Items(i)->text(0);
     }
@@ -388,10 +388,11 @@ bool TfrmJobList::SelectedNames(QStringList& names) const {
 void TfrmJobList::RunOnSelected(int sqlType, const std::function<void(TJobStructure&)>& options) {
     if (!app::ConfirmCommit(OwnerForm()->dbsMain(), SchedulerActionName(sqlType)))
         return;
+    TStopNotice stop;
     const app::TStatusScope status;
     platform::WaitCursor wait;
     QStringList names;
-    if (!SelectedNames(names))
+    if (!SelectedNames(names, stop))
         return;
     TJobStructure s = JobTabObjects(ActiveTab(), UserName(), names);
     options(s);
@@ -449,10 +450,11 @@ void TfrmJobList::actDeleteExecute() {
     if (!Confirm(tr("オブジェクトを削除しますか？"), checks) ||
         !app::ConfirmCommit(OwnerForm()->dbsMain(), tr("オブジェクトの削除")))
         return;
+    TStopNotice stop;
     const app::TStatusScope status;
     platform::WaitCursor wait;
     QStringList names;
-    if (!SelectedNames(names))
+    if (!SelectedNames(names, stop))
         return;
     TJobStructure s = JobTabObjects(tab, UserName(), names);
     s.DropOption.bForce = force;
@@ -485,6 +487,7 @@ void TfrmJobList::actRunExecute() {
 
 void TfrmJobList::RunChains() {
     QPointer<TfrmJobList> self(this);
+    TStopNotice stop;
     const app::TStatusScope status;
     QStringList chains;
     for (int i = 0; i < ActiveList()->ItemCount(); ++i)
@@ -492,7 +495,7 @@ void TfrmJobList::RunChains() {
             chains << ActiveList()->Items(i)->text(0);
     try {
         for (const QString& chain : chains) {
-            if (IsEscapePressed())
+            if (stop.EscapePressed())
                 break;
             QPointer<TfrmJobRunMsg> dialog = new TfrmJobRunMsg(this);
             auto free = qScopeGuard([&dialog] { delete dialog.data(); });
@@ -500,6 +503,7 @@ void TfrmJobList::RunChains() {
             dialog->L_sChainName = chain;
             dialog->ShowData();
             const int answer = platform::execModal(dialog);
+            TStopNotice::ForgetDialogKeys();
             if (!self || !dialog || answer == mb::IDCANCEL)
                 break;
             if (answer != mb::IDYES)

@@ -16,6 +16,8 @@ class QTabWidget;
 
 namespace qzo::scheduler {
 
+class TStopNotice;
+
 class TfrmJobList : public admin::TfrmAdminBase {
     Q_OBJECT
 public:
@@ -60,8 +62,9 @@ private:
     int Version() const;
     app::TOpenRequest EditorRequest() const;
     QString UserName() const;
-    // The names of the selected rows in list order; false when Esc stopped the walk.
-    bool SelectedNames(QStringList& names) const;
+    // The names of the selected rows in list order; false when there is none or
+    // Esc stopped the walk (noted in stop).
+    bool SelectedNames(QStringList& names, TStopNotice& stop) const;
     // Runs one block naming the selected objects (options set by the caller),
     // then reloads.
     void RunOnSelected(int sqlType, const std::function<void(TJobStructure&)>& options);

@@ -516,7 +516,15 @@ void TfrmSchedulerEditor::TellWhatTheAlterLeft() {
         if (!RereadAfterFailedAlter())
             return;
     } catch (const qzo::Error& e) {
-        // The inputs keep what was typed (a failed read clears nothing).
+        // The inputs keep what was typed (a failed read clears nothing). A
+        // read the user stopped with Esc is no failure of its own, yet the
+        // calls before the refused one stay done all the same.
+        if (qzo::app::TellIfCancelled(e)) {
+            ShowMessageBox(tr("変更の途中で失敗しました。失敗した呼び出しより前の変更は反映されていますが、"
+                              "オブジェクトの現在の定義の読み込みは中断されました。"),
+                           mb::OK | mb::ICONWARNING);
+            return;
+        }
         ShowMessageBox(tr("変更の途中で失敗しました。失敗した呼び出しより前の変更は反映されていますが、"
                           "オブジェクトの現在の定義を読み込めませんでした。") +
                            QStringLiteral("\n") + e.message(),

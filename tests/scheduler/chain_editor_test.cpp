@@ -627,7 +627,7 @@ TEST_F(ChainEditorTest, ADropRefusedMidwayListsWhatIsLeft) {
     EXPECT_EQ(Captions(w->lstRule), QStringList{"R2"});
 }
 
-TEST_F(ChainEditorTest, EscWhileTheSelectionIsCollectedDropsNothing) {
+TEST_F(ChainEditorTest, EscWhileTheSelectionIsCollectedDropsNothingAndIsToldAsAStop) {
     Rules({"R1", "R2", "R3"});
     TfrmJobChain* w = OpenOn(&TfrmJobChain::tabRule);
     ASSERT_TRUE(w);
@@ -642,10 +642,14 @@ TEST_F(ChainEditorTest, EscWhileTheSelectionIsCollectedDropsNothing) {
         return int(mb::IDYES);
     });
     server.clearLog();
+    main.statusCalls.clear();
     w->actlstDeleteExecute();
     EXPECT_TRUE(Changes().isEmpty());
     EXPECT_TRUE(responder.messages().isEmpty());
     EXPECT_EQ(w->lstRule->selectedItems().size(), 3);
+    // Told as a stop once the drop's own status text is gone.
+    ASSERT_FALSE(main.statusCalls.isEmpty());
+    EXPECT_EQ(main.statusCalls.last(), QStringLiteral("text:処理を中断しました。"));
 }
 
 TEST(ChainStepAttribute, EachAttributeIsOneAlterChainForAllStepsWithAnOldValueThatDiffers) {
