@@ -25,7 +25,6 @@
 #include "platform/dialogs.h"
 #include "platform/text_file.h"
 #include "platform/wait_cursor.h"
-#include "recovery/recovery_service.h"
 #include "sql/editor_frame.h"
 
 #include <QAction>
@@ -460,15 +459,6 @@ void TfrmSource::Compile() {
     }
     SettleRecoveryCopy();
     UpdateActions();
-}
-
-void TfrmSource::SettleRecoveryCopy() {
-    // A compile that leaves nothing unsaved: its recovery copy goes at once,
-    // not only when the editor next gains or loses the focus (a compile from
-    // the page-change question, or with the focus in the name box), so a kill
-    // meanwhile does not offer the compiled text as lost.
-    if (!Modified())
-        qzo::recovery::TRecovery::instance().Saved(this);
 }
 
 bool TfrmSource::CheckDeclaredSchema() {

@@ -133,7 +133,6 @@ private:
     void RunScript(const QStringList& lines);
     // Lists the compile errors of owner.name of the kind objType; true when any.
     bool AddErrorsOf(const QString& owner, const QString& name, int objType);
-    void SettleRecoveryCopy();
 
     TSourceKind m_source;
     QPointer<TfrmSample> m_sampleWindow;
