@@ -2,6 +2,7 @@
 
 #include "app/catalog.h"
 #include "app/commit_question.h"
+#include "app/ddl_services.h"
 #include "app/message_boxes.h"
 #include "app/object_types.h"
 #include "app/options.h"
@@ -14,10 +15,13 @@
 #include "controls/list_search.h"
 #include "controls/memo.h"
 #include "controls/print_dialog.h"
+#include "db/connection.h"
 #include "db/query.h"
 #include "db/query_closer.h"
+#include "db/sql_log.h"
 #include "editors/common/compile_errors.h"
 #include "editors/common/editor_kit.h"
+#include "editors/common/ran_statements.h"
 #include "editors/ddl/cross_frame.h"
 #include "editors/ddl/grant_frame.h"
 #include "platform/application.h"
@@ -248,6 +252,7 @@ void TfrmSource::LoadPage() {
 
 void TfrmSource::LoadDefinition() {
     qzo::platform::WaitCursor wait;
+    m_ranSinceLoad.clear();
     TqzMemo* memo = fraMemo->txtSQL;
     // The text goes first, so a unit that has gone leaves an empty editor.
     memo->SetText(QString());
@@ -376,10 +381,42 @@ bool TfrmSource::AddErrorsOf(const QString& owner, const QString& name, int objT
     return any;
 }
 
-void TfrmSource::RunScript(const QStringList& lines) {
-    qzo::platform::WaitCursor wait;
-    for (const QString& statement : SourceStatements(lines, ObjType() == otJavaSource))
-        OwnerForm()->ExecuteSQL(statement);
+void TfrmSource::RunScript(const QStringList& text, const QStringList& grants) {
+    // What a compile that failed midway ran is on the server since: sent
+    // again, a CREATE without OR REPLACE would be refused (ORA-00955) and the
+    // statements after it would never be reached.
+    QStringList skip = m_ranSinceLoad;
+    qzo::app::TDDLScript script;
+    for (const QStringList& lines : {text, grants})
+        for (const QString& statement : SourceStatements(lines, ObjType() == otJavaSource))
+            if (!skip.removeOne(statement))
+                script.Append(qzo::db::SqlForLog(statement), statement);
+    QStringList ran;
+    try {
+        qzo::platform::WaitCursor wait;
+        while (!script.IsEmpty()) {
+            const QString statement = script.TakeFirst().run;
+            try {
+                OwnerForm()->ExecuteSQL(statement);
+            } catch (const std::exception& e) {
+                // Stopped or cut off: whether the server took it is not known.
+                if (!qzo::platform::isUserCancel(e) && !qzo::db::isLostConnection(e))
+                    script.RecordOutcome(false);
+                throw;
+            }
+            script.RecordOutcome(true);
+            ran << statement;
+        }
+    } catch (...) {
+        qzo::platform::handleException(std::current_exception());
+        // The error first, then what of the text stays done: the next compile
+        // leaves it out until the unit is read again.
+        m_ranSinceLoad << ran;
+        if (const QString notice = PartialRunNotice(script); !notice.isEmpty())
+            ShowMessageBox(notice, mb::OK | mb::ICONWARNING);
+        qzo::platform::Abort();
+    }
+    m_ranSinceLoad.clear();
 }
 
 void TfrmSource::Compile() {
@@ -412,10 +449,9 @@ void TfrmSource::Compile() {
     if (!IsNew() && ownUnit && cw)
         cw->SaveBeforeSource(schema, name, ObjType());
     try {
-        RunScript(MemoLines(fraMemo->txtSQL));
         QStringList grants;
         fraGrant->GetSource(grants);
-        RunScript(grants);
+        RunScript(MemoLines(fraMemo->txtSQL), grants);
         // Another unit was made: a new window's own unit is no nearer to
         // existing, and the window stays new with its text.
         if (IsNew() && ownUnit) {
