@@ -461,8 +461,10 @@ void TfrmSource::Compile() {
             const bool modified = Modified();
             // A text that makes the unit's other half too (a package with its
             // body) stays as typed: the unit as stored is only the first half.
+            const QStringList typed = MemoLines(fraMemo->txtSQL);
+            const QList<TTextUnit> units = DeclaredUnits(typed, ObjType());
             bool bothHalves = false;
-            for (const TTextUnit& unit : DeclaredUnits(MemoLines(fraMemo->txtSQL), ObjType()))
+            for (const TTextUnit& unit : units)
                 bothHalves = bothHalves || unit.objType != ObjType();
             SetIsNew(false);
             QStringList lines;
@@ -475,6 +477,10 @@ void TfrmSource::Compile() {
             }
             if (!bothHalves)
                 LoadMemo(fraMemo->txtSQL, lines);
+            // Both halves exist now: compiled again, a plain CREATE of either
+            // would be refused (ORA-00955), as a loaded text's never is.
+            else if (const QStringList replacing = CreatesReplacing(typed, units); replacing != typed)
+                LoadMemo(fraMemo->txtSQL, replacing);
             SetModified(false);
         }
         // A unit stored with compile errors is no failure of the run: the
