@@ -22,6 +22,7 @@
 #include "support/recovery_folder.h"
 #include "support/scripted_server.h"
 #include "trigger_dictionary.h"
+#include "view_dictionary.h"
 
 #include <QDir>
 #include <QTabWidget>
@@ -57,25 +58,12 @@ protected:
         G_ScriptOption.Owner = 0;
         catalog().Provide<SvcShowDDL>([](const TDDLScript&, const QString&, const QString&) { return true; });
         qzo::test::ProvideCountingRun();
-        server.on(kLengthSemanticsQuery)
-            .returns({{"PARAMETER", FieldType::Varchar2}, {"VALUE", FieldType::Varchar2}},
-                     {{"NLS_LENGTH_SEMANTICS", "BYTE"}});
+        view_test::OnByteSemantics(server);
         server.on(ViewColumnQuery(qzo::app::release::kOracle19))
             .when([](const qzo::test::Call& call) {
                 return BindIs(call, "TABLENAME", "EMP_V") && BindIs(call, "OWNER", "SCOTT");
             })
-            .returns({{"COLUMN_NAME", FieldType::Varchar2},
-                      {"DATA_TYPE", FieldType::Varchar2},
-                      {"DATA_TYPE_OWNER", FieldType::Varchar2},
-                      {"DATA_LENGTH", FieldType::Number},
-                      {"DATA_PRECISION", FieldType::Number},
-                      {"DATA_SCALE", FieldType::Number},
-                      {"NN", FieldType::Varchar2},
-                      {"DATA_DEFAULT", FieldType::Varchar2},
-                      {"COMMENTS", FieldType::Varchar2},
-                      {"CHAR_LENGTH", FieldType::Number},
-                      {"CHAR_USED", FieldType::Varchar2},
-                      {"VIRTUAL_COLUMN", FieldType::Varchar2}},
+            .returns(view_test::ViewColumnInfo(),
                      {{"EMPNO", "NUMBER", " ", 22, 4, 0, "1", nullptr, nullptr, 0, nullptr, "NO"}});
         server.on(kViewCommentQuery).returns({{"COMMENTS", FieldType::Varchar2}}, {{nullptr}});
         server.on(ViewTextLiteralQuery("SCOTT", "EMP_V"))
@@ -85,15 +73,7 @@ protected:
                        "REFERENCING NEW AS NEW OLD AS OLD", nullptr, "ENABLED",
                        "EMP_T BEFORE INSERT ON EMP FOR EACH ROW", "BEGIN\n  NULL;\nEND;", "PL/SQL     "}}});
         trigger_test::OnOrdering(server);
-        server.on(kTriggerColumnsQuery)
-            .returns({{"TRIGGER_OWNER", FieldType::Varchar2},
-                      {"TRIGGER_NAME", FieldType::Varchar2},
-                      {"TABLE_OWNER", FieldType::Varchar2},
-                      {"TABLE_NAME", FieldType::Varchar2},
-                      {"COLUMN_NAME", FieldType::Varchar2},
-                      {"COLUMN_LIST", FieldType::Varchar2},
-                      {"COLUMN_USAGE", FieldType::Varchar2}},
-                     {});
+        trigger_test::OnTriggerColumns(server, {});
         server.on(kTriggerErrorQuery)
             .returns({{"SEQUENCE", FieldType::Number},
                       {"LINE", FieldType::Number},
