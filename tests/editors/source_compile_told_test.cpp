@@ -15,6 +15,7 @@
 #include "platform/dialogs.h"
 #include "recovery/recovery_service.h"
 #include "source_columns.h"
+#include "source_compile_tell.h"
 #include "sql/editor_frame.h"
 #include "support/dialog_responder.h"
 #include "support/option_guard.h"
@@ -83,17 +84,6 @@ protected:
                 out << s;
         return out;
     }
-    // Compiles with the messages answered in order; the texts of the messages.
-    static QStringList CompileAndTell(TfrmSource* w, std::initializer_list<int> answers = {mb::IDOK}) {
-        qzo::test::ScriptedResponder responder;
-        for (const int answer : answers)
-            responder.answer(answer);
-        w->Compile();
-        QStringList told;
-        for (const auto& message : responder.messages())
-            told << message.text;
-        return told;
-    }
     QStringList Copies() const {
         qzo::recovery::TRecovery::instance().Flush();
         return QDir(folder).entryList({QStringLiteral("*.qzr")}, QDir::Files);
@@ -148,7 +138,7 @@ TEST_F(SourceCompileTold, ARenamedDeclarationIsAskedAboutAndToldAsTheUnitThatRan
         server.on(kSourceErrorQuery)
             .returns(kErrorColumns, {{1, 4, 3, "PLS-00103: Encountered the symbol \"END\""}});
         server.clearLog();
-        EXPECT_EQ(CompileAndTell(w, {mb::IDYES, mb::IDOK}).value(1),
+        EXPECT_EQ(source_test::CompileAndTell(w, {mb::IDYES, mb::IDOK}).value(1),
                   QStringLiteral("コンパイルエラーが発生しました。"));
         ASSERT_EQ(Changes().size(), 1);
         EXPECT_TRUE(Changes().at(0).startsWith(QString::fromUtf8(c.head)));
@@ -161,7 +151,7 @@ TEST_F(SourceCompileTold, ARenamedDeclarationIsAskedAboutAndToldAsTheUnitThatRan
         // A clean run of the other unit is told as such; the server keeps the
         // text under the name it gives.
         server.on(kSourceErrorQuery).returns(kErrorColumns, {});
-        EXPECT_EQ(CompileAndTell(w, {mb::IDYES, mb::IDOK}).value(1),
+        EXPECT_EQ(source_test::CompileAndTell(w, {mb::IDYES, mb::IDOK}).value(1),
                   QStringLiteral("コンパイルは正常に終了しました。"));
         EXPECT_FALSE(w->Modified());
         EXPECT_EQ(w->fraMemo->txtSQL->Text(), text);
@@ -170,7 +160,7 @@ TEST_F(SourceCompileTold, ARenamedDeclarationIsAskedAboutAndToldAsTheUnitThatRan
         // server stores it, runs without a question.
         w->fraMemo->txtSQL->SetText(
             "CREATE OR REPLACE procedure \"SCOTT\".p1\nis\nbegin\n  null;\nend p1;\n/");
-        EXPECT_EQ(CompileAndTell(w), QStringList{"コンパイルは正常に終了しました。"});
+        EXPECT_EQ(source_test::CompileAndTell(w), QStringList{"コンパイルは正常に終了しました。"});
         EXPECT_FALSE(w->Modified());
         delete w->parentWidget();
     }
@@ -200,7 +190,7 @@ TEST_F(SourceCompileTold, TheErrorsLineCountsFromTheLineOfTheUnitsKindWord) {
         w->fraMemo->txtSQL->SetText(c.text.join('\n'));
         server.on(kSourceErrorQuery)
             .returns(kErrorColumns, {{1, 3, 3, "PLS-00201: identifier 'X' must be declared"}});
-        EXPECT_EQ(CompileAndTell(w), QStringList{"コンパイルエラーが発生しました。"});
+        EXPECT_EQ(source_test::CompileAndTell(w), QStringList{"コンパイルエラーが発生しました。"});
         ASSERT_EQ(w->lstError->count(), 1);
         w->lstError->setCurrentRow(0);
         w->lstErrorDblClick();
@@ -216,7 +206,7 @@ TEST_F(SourceCompileTold, TheBodysErrorsAreTheCompilesAndLeadToTheBodysLine) {
     ASSERT_NE(w, nullptr);
     w->fraMemo->txtSQL->SetText(kBoth.join('\n'));
     server.clearLog();
-    EXPECT_EQ(CompileAndTell(w), QStringList{"コンパイルエラーが発生しました。"});
+    EXPECT_EQ(source_test::CompileAndTell(w), QStringList{"コンパイルエラーが発生しました。"});
     ASSERT_EQ(Changes().size(), 2);
     EXPECT_TRUE(Changes().at(1).startsWith("CREATE OR REPLACE package body SCOTT.pk is\r\n"));
     ASSERT_EQ(w->lstError->count(), 1);
@@ -239,7 +229,7 @@ TEST_F(SourceCompileTold, ANewPackageKeepsItsBodyInTheEditor) {
     ASSERT_NE(w, nullptr);
     w->txtName->setText("PK");
     w->fraMemo->txtSQL->SetText(kBoth.join('\n'));
-    EXPECT_EQ(CompileAndTell(w), QStringList{"コンパイルエラーが発生しました。"});
+    EXPECT_EQ(source_test::CompileAndTell(w), QStringList{"コンパイルエラーが発生しました。"});
     EXPECT_FALSE(w->IsNew());
     EXPECT_EQ(w->fraMemo->txtSQL->Text().split('\n'), kBoth) << "the body went from the editor";
     EXPECT_EQ(w->lstError->count(), 1);
@@ -253,7 +243,7 @@ TEST_F(SourceCompileTold, ACleanCompileTakesTheCopyAwayAtOnce) {
         "CREATE OR REPLACE procedure SCOTT.p1 is\nbegin\n  dbms_output.put_line('済');\nend p1;\n/");
     qzo::recovery::TRecovery::instance().WriteAllNow();
     ASSERT_EQ(Copies().size(), 1) << "the edit has its copy";
-    EXPECT_EQ(CompileAndTell(w), QStringList{"コンパイルは正常に終了しました。"});
+    EXPECT_EQ(source_test::CompileAndTell(w), QStringList{"コンパイルは正常に終了しました。"});
     EXPECT_FALSE(w->Modified());
     EXPECT_TRUE(Copies().isEmpty()) << "nothing is unsaved, yet its copy stays";
     delete w->parentWidget();
@@ -278,7 +268,7 @@ TEST_F(SourceCompileTold, WarningsAreListedButAreNoErrorsOfTheCompile) {
     w->fraMemo->txtSQL->SetText(text);
     server.on(kSourceErrorQuery)
         .returns(withAttribute, {{1, 1, 1, "PLW-05018: unit P1 omitted optional AUTHID clause", "WARNING"}});
-    EXPECT_EQ(CompileAndTell(w), QStringList{"コンパイルは正常に終了しました。"});
+    EXPECT_EQ(source_test::CompileAndTell(w), QStringList{"コンパイルは正常に終了しました。"});
     ASSERT_EQ(w->lstError->count(), 1);
     EXPECT_EQ(w->lstError->item(0)->text(),
               QStringLiteral("1,1:PLW-05018: unit P1 omitted optional AUTHID clause"));
@@ -290,7 +280,7 @@ TEST_F(SourceCompileTold, WarningsAreListedButAreNoErrorsOfTheCompile) {
     server.on(kSourceErrorQuery)
         .returns(withAttribute, {{1, 1, 1, "PLW-05018: unit P1 omitted optional AUTHID clause", "WARNING"},
                                  {2, 3, 3, "PLS-00201: identifier 'X' must be declared", "ERROR"}});
-    EXPECT_EQ(CompileAndTell(w), QStringList{"コンパイルエラーが発生しました。"});
+    EXPECT_EQ(source_test::CompileAndTell(w), QStringList{"コンパイルエラーが発生しました。"});
     EXPECT_EQ(w->lstError->count(), 2);
     EXPECT_TRUE(w->Modified());
     EXPECT_FALSE(w->actExecUpdate());
@@ -298,7 +288,7 @@ TEST_F(SourceCompileTold, WarningsAreListedButAreNoErrorsOfTheCompile) {
     form.DBVer = 90200;
     server.clearLog();
     server.on(SourceErrorQuery(90200)).returns(kErrorColumns, {});
-    EXPECT_EQ(CompileAndTell(w), QStringList{"コンパイルは正常に終了しました。"});
+    EXPECT_EQ(source_test::CompileAndTell(w), QStringList{"コンパイルは正常に終了しました。"});
     const auto read = server.lastStatement(QStringLiteral("ALL_ERRORS"));
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(read->sql,

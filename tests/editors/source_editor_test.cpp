@@ -331,15 +331,22 @@ TEST_F(SourceEditorTest, FailureMidwayStopsTheCompileAndKeepsTheState) {
     server.onRegex("p1 is").affects(0);
     server.onRegex("^GRANT").fails(1917, QStringLiteral("ORA-01917: user or role 'HR' does not exist"));
     qzo::test::ScriptedResponder responder;
-    responder.answer(mb::IDOK);
+    responder.answer(mb::IDOK).answer(mb::IDOK);
     server.clearLog();
     w->Compile();
     EXPECT_EQ(Changes(), QStringList({"CREATE OR REPLACE procedure SCOTT.p1 is begin null; end;\r\n",
                                       "GRANT EXECUTE ON SCOTT.P1 TO HR\r\n"}));
     // No error list refresh after a statement the server refused.
     EXPECT_FALSE(server.lastStatement("ALL_ERRORS").has_value());
-    ASSERT_EQ(responder.messages().size(), 1);
+    ASSERT_EQ(responder.messages().size(), 2);
     EXPECT_TRUE(responder.messages().at(0).text.contains("ORA-01917"));
+    // Then what of the text ran, what was refused and what never ran.
+    EXPECT_EQ(responder.messages().at(1).text,
+              "次の文は実行され、サーバーに反映されています。次の作成では送りません。\n"
+              "  CREATE OR REPLACE procedure SCOTT.p1 is begin null; end;\n\n"
+              "次の文はエラーになりました。\n  GRANT EXECUTE ON SCOTT.P1 TO HR\n\n"
+              "次の文は実行されていません。\n  CREATE OR REPLACE procedure SCOTT.p2 is begin null; end;\n\n"
+              "入力した内容はそのまま残っています。");
     EXPECT_TRUE(w->Modified());
 }
 

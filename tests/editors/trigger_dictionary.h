@@ -56,4 +56,20 @@ inline qzo::test::Rule& OnOrdering(qzo::test::ScriptedServer& server, std::vecto
                  std::move(rows));
 }
 
+// The trigger's columns (ALL_TRIGGER_COLS) as rows of owner, trigger, table
+// owner, table, column, whether listed and its usage.
+inline qzo::test::Rule& OnTriggerColumns(qzo::test::ScriptedServer& server,
+                                         std::vector<qzo::test::Row> rows) {
+    using qzo::test::FieldType;
+    return server.on(qzo::editors::kTriggerColumnsQuery)
+        .returns({{"TRIGGER_OWNER", FieldType::Varchar2},
+                  {"TRIGGER_NAME", FieldType::Varchar2},
+                  {"TABLE_OWNER", FieldType::Varchar2},
+                  {"TABLE_NAME", FieldType::Varchar2},
+                  {"COLUMN_NAME", FieldType::Varchar2},
+                  {"COLUMN_LIST", FieldType::Varchar2},
+                  {"COLUMN_USAGE", FieldType::Varchar2}},
+                 std::move(rows));
+}
+
 }  // namespace trigger_test

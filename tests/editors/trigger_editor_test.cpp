@@ -366,16 +366,8 @@ protected:
                                    "EMP_T BEFORE INSERT OR UPDATE OF SAL, ENAME ON EMP FOR EACH ROW",
                                    "BEGIN\n  x := 1;\nEND;", "PL/SQL     "}}});
         trigger_test::OnOrdering(server);
-        server.on(kTriggerColumnsQuery)
-            .returns({{"TRIGGER_OWNER", FieldType::Varchar2},
-                      {"TRIGGER_NAME", FieldType::Varchar2},
-                      {"TABLE_OWNER", FieldType::Varchar2},
-                      {"TABLE_NAME", FieldType::Varchar2},
-                      {"COLUMN_NAME", FieldType::Varchar2},
-                      {"COLUMN_LIST", FieldType::Varchar2},
-                      {"COLUMN_USAGE", FieldType::Varchar2}},
-                     {{"SCOTT", "EMP_T", "SCOTT", "EMP", "ENAME", "YES", "NEW IN"},
-                      {"SCOTT", "EMP_T", "SCOTT", "EMP", "SAL", "YES", "NEW IN"}});
+        trigger_test::OnTriggerColumns(server, {{"SCOTT", "EMP_T", "SCOTT", "EMP", "ENAME", "YES", "NEW IN"},
+                                                {"SCOTT", "EMP_T", "SCOTT", "EMP", "SAL", "YES", "NEW IN"}});
         errors = &server.on(kTriggerErrorQuery).returns(ErrorColumns(), {});
     }
     static std::vector<qzo::db::ColumnInfo> ErrorColumns() {

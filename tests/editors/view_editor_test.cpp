@@ -27,6 +27,7 @@
 #include "support/esc_when_held.h"
 #include "support/scripted_server.h"
 #include "trigger_dictionary.h"
+#include "view_dictionary.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -205,25 +206,12 @@ protected:
             return 0;
         });
         form = std::make_unique<FakeDBForm>();
-        server.on(kLengthSemanticsQuery)
-            .returns({{"PARAMETER", FieldType::Varchar2}, {"VALUE", FieldType::Varchar2}},
-                     {{"NLS_LENGTH_SEMANTICS", "BYTE"}});
+        view_test::OnByteSemantics(server);
         Exists(QStringLiteral("SCOTT"), QStringLiteral("EMP_V"));
         Exists(QStringLiteral("SCOTT"), QStringLiteral("emp_v"));
     }
     void Exists(const QString& schema, const QString& name) {
-        const std::vector<qzo::db::ColumnInfo> columns = {{"COLUMN_NAME", FieldType::Varchar2},
-                                                          {"DATA_TYPE", FieldType::Varchar2},
-                                                          {"DATA_TYPE_OWNER", FieldType::Varchar2},
-                                                          {"DATA_LENGTH", FieldType::Number},
-                                                          {"DATA_PRECISION", FieldType::Number},
-                                                          {"DATA_SCALE", FieldType::Number},
-                                                          {"NN", FieldType::Varchar2},
-                                                          {"DATA_DEFAULT", FieldType::Varchar2},
-                                                          {"COMMENTS", FieldType::Varchar2},
-                                                          {"CHAR_LENGTH", FieldType::Number},
-                                                          {"CHAR_USED", FieldType::Varchar2},
-                                                          {"VIRTUAL_COLUMN", FieldType::Varchar2}};
+        const std::vector<qzo::db::ColumnInfo> columns = view_test::ViewColumnInfo();
         using qzo::db::Value;
         server.on(ViewColumnQuery(qzo::app::release::kOracle19))
             .when([schema, name](const qzo::test::Call& call) {

@@ -20,6 +20,7 @@
 #include "support/dialog_responder.h"
 #include "support/restore_guard.h"
 #include "support/scripted_server.h"
+#include "view_dictionary.h"
 
 #include <QAction>
 #include <QDir>
@@ -155,23 +156,10 @@ protected:
         G_ScriptOption.NullLine = false;
         RegisterViewEditors();
         form = std::make_unique<FakeDBForm>();
-        server.on(kLengthSemanticsQuery)
-            .returns({{"PARAMETER", FieldType::Varchar2}, {"VALUE", FieldType::Varchar2}},
-                     {{"NLS_LENGTH_SEMANTICS", "BYTE"}});
+        view_test::OnByteSemantics(server);
         server.on(ViewColumnQuery(qzo::app::release::kOracle19))
             .returns(
-                {{"COLUMN_NAME", FieldType::Varchar2},
-                 {"DATA_TYPE", FieldType::Varchar2},
-                 {"DATA_TYPE_OWNER", FieldType::Varchar2},
-                 {"DATA_LENGTH", FieldType::Number},
-                 {"DATA_PRECISION", FieldType::Number},
-                 {"DATA_SCALE", FieldType::Number},
-                 {"NN", FieldType::Varchar2},
-                 {"DATA_DEFAULT", FieldType::Varchar2},
-                 {"COMMENTS", FieldType::Varchar2},
-                 {"CHAR_LENGTH", FieldType::Number},
-                 {"CHAR_USED", FieldType::Varchar2},
-                 {"VIRTUAL_COLUMN", FieldType::Varchar2}},
+                view_test::ViewColumnInfo(),
                 {{"EMPNO", "NUMBER", " ", 22, 4, 0, "1", nullptr, nullptr, 0, nullptr, "NO"},
                  {"ENAME", "VARCHAR2", " ", 10, nullptr, nullptr, " ", nullptr, "=SUM(A1)", 10, "B", "NO"}});
         server.on(kViewCommentQuery).returns({{"COMMENTS", FieldType::Varchar2}}, {{"Employees"}});

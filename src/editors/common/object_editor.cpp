@@ -25,6 +25,7 @@
 #include "platform/dialogs.h"
 #include "platform/text_file.h"
 #include "platform/wait_cursor.h"
+#include "recovery/recovery_service.h"
 #include "recovery/recovery_tracker.h"
 #include "sqltext/sql_parser.h"
 #include "toolkit/command_bar.h"
@@ -377,7 +378,17 @@ void TfrmObjectEditor::pagObjectChange() {
     m_ranSinceLoad.clear();
     if (TqzMemo* memo = CurrentSourceMemo(); memo && !IsNew())
         m_loadedSourceText = memo->Text();
+    SettleRecoveryCopy();
     UpdateActions();
+}
+
+void TfrmObjectEditor::SettleRecoveryCopy() {
+    // A load (after a compile, a revert, a page change) that leaves nothing
+    // unsaved: the text's recovery copy goes at once, not only at the next
+    // pause or focus change, so a kill meanwhile does not offer the compiled
+    // or reverted text as lost.
+    if (!Modified())
+        qzo::recovery::TRecovery::instance().Saved(this);
 }
 
 TqzMemo* TfrmObjectEditor::CurrentSourceMemo() const {

@@ -132,6 +132,8 @@ protected:
     // the boxes; a new unit's copy restored gives the name box its name back,
     // as if it had been loaded with it.
     void TrackTextForRecovery(QsciScintilla* editor);
+    // Takes the recovery copy away at once when nothing is left unsaved.
+    void SettleRecoveryCopy();
     void AfterCreate() override;
     bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;

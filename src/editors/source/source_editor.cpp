@@ -2,6 +2,7 @@
 
 #include "app/catalog.h"
 #include "app/commit_question.h"
+#include "app/ddl_services.h"
 #include "app/message_boxes.h"
 #include "app/object_types.h"
 #include "app/options.h"
@@ -14,10 +15,13 @@
 #include "controls/list_search.h"
 #include "controls/memo.h"
 #include "controls/print_dialog.h"
+#include "db/connection.h"
 #include "db/query.h"
 #include "db/query_closer.h"
+#include "db/sql_log.h"
 #include "editors/common/compile_errors.h"
 #include "editors/common/editor_kit.h"
+#include "editors/common/ran_statements.h"
 #include "editors/ddl/cross_frame.h"
 #include "editors/ddl/grant_frame.h"
 #include "platform/application.h"
@@ -25,7 +29,6 @@
 #include "platform/dialogs.h"
 #include "platform/text_file.h"
 #include "platform/wait_cursor.h"
-#include "recovery/recovery_service.h"
 #include "sql/editor_frame.h"
 
 #include <QAction>
@@ -249,6 +252,7 @@ void TfrmSource::LoadPage() {
 
 void TfrmSource::LoadDefinition() {
     qzo::platform::WaitCursor wait;
+    m_ranSinceLoad.clear();
     TqzMemo* memo = fraMemo->txtSQL;
     // The text goes first, so a unit that has gone leaves an empty editor.
     memo->SetText(QString());
@@ -377,10 +381,42 @@ bool TfrmSource::AddErrorsOf(const QString& owner, const QString& name, int objT
     return any;
 }
 
-void TfrmSource::RunScript(const QStringList& lines) {
-    qzo::platform::WaitCursor wait;
-    for (const QString& statement : SourceStatements(lines, ObjType() == otJavaSource))
-        OwnerForm()->ExecuteSQL(statement);
+void TfrmSource::RunScript(const QStringList& text, const QStringList& grants) {
+    // What a compile that failed midway ran is on the server since: sent
+    // again, a CREATE without OR REPLACE would be refused (ORA-00955) and the
+    // statements after it would never be reached.
+    QStringList skip = m_ranSinceLoad;
+    qzo::app::TDDLScript script;
+    for (const QStringList& lines : {text, grants})
+        for (const QString& statement : SourceStatements(lines, ObjType() == otJavaSource))
+            if (!skip.removeOne(statement))
+                script.Append(qzo::db::SqlForLog(statement), statement);
+    QStringList ran;
+    try {
+        qzo::platform::WaitCursor wait;
+        while (!script.IsEmpty()) {
+            const QString statement = script.TakeFirst().run;
+            try {
+                OwnerForm()->ExecuteSQL(statement);
+            } catch (const std::exception& e) {
+                // Stopped or cut off: whether the server took it is not known.
+                if (!qzo::platform::isUserCancel(e) && !qzo::db::isLostConnection(e))
+                    script.RecordOutcome(false);
+                throw;
+            }
+            script.RecordOutcome(true);
+            ran << statement;
+        }
+    } catch (...) {
+        qzo::platform::handleException(std::current_exception());
+        // The error first, then what of the text stays done: the next compile
+        // leaves it out until the unit is read again.
+        m_ranSinceLoad << ran;
+        if (const QString notice = PartialRunNotice(script); !notice.isEmpty())
+            ShowMessageBox(notice, mb::OK | mb::ICONWARNING);
+        qzo::platform::Abort();
+    }
+    m_ranSinceLoad.clear();
 }
 
 void TfrmSource::Compile() {
@@ -413,10 +449,9 @@ void TfrmSource::Compile() {
     if (!IsNew() && ownUnit && cw)
         cw->SaveBeforeSource(schema, name, ObjType());
     try {
-        RunScript(MemoLines(fraMemo->txtSQL));
         QStringList grants;
         fraGrant->GetSource(grants);
-        RunScript(grants);
+        RunScript(MemoLines(fraMemo->txtSQL), grants);
         // Another unit was made: a new window's own unit is no nearer to
         // existing, and the window stays new with its text.
         if (IsNew() && ownUnit) {
@@ -426,8 +461,10 @@ void TfrmSource::Compile() {
             const bool modified = Modified();
             // A text that makes the unit's other half too (a package with its
             // body) stays as typed: the unit as stored is only the first half.
+            const QStringList typed = MemoLines(fraMemo->txtSQL);
+            const QList<TTextUnit> units = DeclaredUnits(typed, ObjType());
             bool bothHalves = false;
-            for (const TTextUnit& unit : DeclaredUnits(MemoLines(fraMemo->txtSQL), ObjType()))
+            for (const TTextUnit& unit : units)
                 bothHalves = bothHalves || unit.objType != ObjType();
             SetIsNew(false);
             QStringList lines;
@@ -440,6 +477,10 @@ void TfrmSource::Compile() {
             }
             if (!bothHalves)
                 LoadMemo(fraMemo->txtSQL, lines);
+            // Both halves exist now: compiled again, a plain CREATE of either
+            // would be refused (ORA-00955), as a loaded text's never is.
+            else if (const QStringList replacing = CreatesReplacing(typed, units); replacing != typed)
+                LoadMemo(fraMemo->txtSQL, replacing);
             SetModified(false);
         }
         // A unit stored with compile errors is no failure of the run: the
@@ -460,15 +501,6 @@ void TfrmSource::Compile() {
     }
     SettleRecoveryCopy();
     UpdateActions();
-}
-
-void TfrmSource::SettleRecoveryCopy() {
-    // A compile that leaves nothing unsaved: its recovery copy goes at once,
-    // not only when the editor next gains or loses the focus (a compile from
-    // the page-change question, or with the focus in the name box), so a kill
-    // meanwhile does not offer the compiled text as lost.
-    if (!Modified())
-        qzo::recovery::TRecovery::instance().Saved(this);
 }
 
 bool TfrmSource::CheckDeclaredSchema() {

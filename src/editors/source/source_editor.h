@@ -130,12 +130,15 @@ private:
     void BuildPages();
     void SetErrorListHeight(int height);
     int HalfPageHeight() const;
-    void RunScript(const QStringList& lines);
+    // Runs the text's statements, then the grants; a failure is told with
+    // what of them ran, and ends with the silent abort.
+    void RunScript(const QStringList& text, const QStringList& grants);
     // Lists the compile errors of owner.name of the kind objType; true when any.
     bool AddErrorsOf(const QString& owner, const QString& name, int objType);
-    void SettleRecoveryCopy();
 
     TSourceKind m_source;
+    // The statements a compile that failed midway ran since the last load.
+    QStringList m_ranSinceLoad;
     QPointer<TfrmSample> m_sampleWindow;
     bool m_focused = false;
 };

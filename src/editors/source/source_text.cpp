@@ -282,10 +282,14 @@ TDeclaredName FindDeclaredName(const QStringList& lines, int objType) {
     auto next = [&] { return reader.Next(&token, &line, &column, &quoted); };
     if (!next())
         return out;
+    int plainCreateLine = -1, plainCreateEnd = 0;
     if (IsWord(token, quoted, "CREATE")) {
+        plainCreateLine = line;
+        plainCreateEnd = column + int(token.size());
         if (!next())
             return out;
         if (IsWord(token, quoted, "OR")) {
+            plainCreateLine = -1;
             if (!next() || !IsWord(token, quoted, "REPLACE") || !next())
                 return out;
         }
@@ -320,6 +324,8 @@ TDeclaredName FindDeclaredName(const QStringList& lines, int objType) {
     out.line = line;
     out.column = column;
     out.kindLine = kindLine;
+    out.plainCreateLine = plainCreateLine;
+    out.plainCreateEnd = plainCreateEnd;
     out.name = token;
     out.state = TDeclaredName::Unqualified;
     if (next() && token == QLatin1String(".")) {
@@ -472,11 +478,24 @@ QList<TTextUnit> DeclaredUnits(const QStringList& lines, int objType) {
                 continue;
             declared.line += first;
             declared.kindLine += first;
+            if (declared.plainCreateLine >= 0)
+                declared.plainCreateLine += first;
             units.append({kind, declared});
             break;
         }
     }
     return units;
+}
+
+QStringList CreatesReplacing(const QStringList& lines, const QList<TTextUnit>& units) {
+    QStringList out = lines;
+    // From the last: an insertion moves nothing before it.
+    for (auto unit = units.crbegin(); unit != units.crend(); ++unit) {
+        const TDeclaredName& d = unit->declared;
+        if (d.plainCreateLine >= 0 && d.plainCreateLine < out.size())
+            out[d.plainCreateLine].insert(d.plainCreateEnd, QStringLiteral(" OR REPLACE"));
+    }
+    return out;
 }
 
 QStringList SourceSkeleton(int objType, const QString& s, const QString& n) {

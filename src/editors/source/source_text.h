@@ -62,6 +62,10 @@ struct TDeclaredName {
     // Where the kind's first word stands: the line the server counts as the
     // unit's line 1 (what comes before it is not stored with the unit).
     int kindLine = 0;
+    // Where OR REPLACE would go after a CREATE that lacks it (after the
+    // CREATE's last letter); line -1 when the CREATE has it, or there is none.
+    int plainCreateLine = -1;
+    int plainCreateEnd = 0;
     QString owner;  // as written, quotes included (Qualified)
     QString name;   // as written, quotes included
 };
@@ -77,6 +81,9 @@ struct TTextUnit {
 // body's package, and so for types), in the text's order. A statement that
 // declares neither is left out.
 QList<TTextUnit> DeclaredUnits(const QStringList& lines, int objType);
+// lines with OR REPLACE after each plain CREATE of the units (as DeclaredUnits
+// gave them for these lines): the text makes them again once they exist.
+QStringList CreatesReplacing(const QStringList& lines, const QList<TTextUnit>& units);
 
 struct TUnitSourceRequest {
     int objType = 0;
