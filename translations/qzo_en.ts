@@ -4105,6 +4105,14 @@ Run it?</translation>
         <source>シート名を設定できませんでした。</source>
         <translation>The sheet names could not be set.</translation>
     </message>
+    <message>
+        <source>%1 の出力を中断しました。%2個中 %3個のオブジェクトを出力しました。</source>
+        <translation>Writing %1 was stopped. Objects written: %3 of %2.</translation>
+    </message>
+    <message>
+        <source>%1 の出力を中断しました。出力したオブジェクトはありません。</source>
+        <translation>Writing %1 was stopped. No object was written.</translation>
+    </message>
 </context>
 <context>
     <name>qzo::connection::TObjectTools</name>

@@ -118,6 +118,21 @@ void workbookNotWritten(const xl::ExcelError& e) {
                    mb::OK | mb::ICONWARNING);
 }
 
+// The end of a report the user stopped: how many of the objects it was to
+// write went out (their files or sheets are kept), then those that failed.
+QString stoppedText(const QString& reportName, int total, int written) {
+    return written > 0
+               ? QCoreApplication::translate(
+                     "qzo::connection::TObjectReport",
+                     "%1 の出力を中断しました。%2個中 %3個のオブジェクトを出力しました。")
+                     .arg(reportName)
+                     .arg(total)
+                     .arg(written)
+               : QCoreApplication::translate("qzo::connection::TObjectReport",
+                                             "%1 の出力を中断しました。出力したオブジェクトはありません。")
+                     .arg(reportName);
+}
+
 QString failedText(const QStringList& failed) {
     if (failed.isEmpty())
         return QString();
@@ -320,29 +335,37 @@ void TObjectReport::RunReport(QAction* item) {
 
     const QSignalBlocker block(list);
     const auto finally = qScopeGuard([this] { m_form->Navigator()->ListStatus(); });
-    QString done;
     if (kind == 0) {
         WriteObjectListReport(reportName, destination);
         return;
     }
-    done = kind == 1 ? WriteObjectFiles(reportName, destination, ext)
-                     : WriteObjectSheets(reportName, destination);
-    if (done.isEmpty())
-        return;
-    G_Option.ExcelDir = withSlash(kind == 1 ? destination : QFileInfo(destination).absolutePath());
-    ShowMessageBox(done, mb::OK | mb::ICONINFORMATION);
+    const TReportEnd end = kind == 1 ? WriteObjectFiles(reportName, destination, ext)
+                                     : WriteObjectSheets(reportName, destination);
+    if (end.wrote)
+        G_Option.ExcelDir = withSlash(kind == 1 ? destination : QFileInfo(destination).absolutePath());
+    if (!end.text.isEmpty())
+        ShowMessageBox(end.text, mb::OK | mb::ICONINFORMATION);
 }
 
-QString TObjectReport::WriteObjectFiles(const QString& reportName, const QString& folder,
-                                        const QString& ext) {
+TObjectReport::TReportEnd TObjectReport::WriteObjectFiles(const QString& reportName, const QString& folder,
+                                                          const QString& ext) {
     auto* list = m_form->lstObject;
-    const int total = int(list->selectedItems().size());
+    const QList<QTreeWidgetItem*> selectedItems = list->selectedItems();
+    const int total = int(selectedItems.size());
+    const int objects = int(std::count_if(selectedItems.begin(), selectedItems.end(), [](QTreeWidgetItem* i) {
+        const int code = TObjectNavigator::EntryCode(i);
+        return code == otTable || code == otView;
+    }));
     QStringList failed;
-    int count = 0;
+    int count = 0, written = 0;
+    bool stopped = false;
     {
         qzo::platform::WaitCursor wait;
-        for (TSelectionCursor cursor(list); cursor.item() && !TObjectNavigator::EscapePoll()();
-             cursor.next()) {
+        for (TSelectionCursor cursor(list); cursor.item(); cursor.next()) {
+            if (TObjectNavigator::EscapePoll()()) {
+                stopped = true;
+                break;
+            }
             QTreeWidgetItem* item = cursor.item();
             list->scrollToItem(item);
             app::SetStatus(NavigatorLoopMessage(++count, total));
@@ -355,11 +378,22 @@ QString TObjectReport::WriteObjectFiles(const QString& reportName, const QString
                 else if (code == otView)
                     qzo::app::catalog().Get<qzo::app::SvcViewExcelFile>()(m_form, reportName, schema, name,
                                                                           folder, ext);
-            } catch (const qzo::platform::EAbort&) {
+                if (code == otTable || code == otView)
+                    ++written;
+            } catch (const qzo::platform::EAbort& e) {
+                if (platform::isUserCancel(e)) {
+                    stopped = true;
+                    break;
+                }
                 failed << schema + u'.' + name;
             } catch (const std::exception& e) {
-                // Esc in the object's reading or a lost session ends the run:
-                // no object after it would fare better.
+                // Esc in the object's reading ends the run as a stop, with the
+                // workbooks written so far; a lost session ends it too: no
+                // object after it would fare better.
+                if (platform::isUserCancel(e)) {
+                    stopped = true;
+                    break;
+                }
                 if (EndsTheRun(e))
                     throw;
                 failed << schema + u'.' + name + QStringLiteral(": ") + errorText(e);
@@ -367,17 +401,19 @@ QString TObjectReport::WriteObjectFiles(const QString& reportName, const QString
             item->setSelected(false);
         }
     }
-    return tr("%1 の出力が完了しました。").arg(reportName) + failedText(failed);
+    if (stopped)
+        return {stoppedText(reportName, objects, written) + failedText(failed), written > 0};
+    return {tr("%1 の出力が完了しました。").arg(reportName) + failedText(failed), true};
 }
 
-QString TObjectReport::WriteObjectSheets(const QString& reportName, const QString& path) {
+TObjectReport::TReportEnd TObjectReport::WriteObjectSheets(const QString& reportName, const QString& path) {
     auto* list = m_form->lstObject;
     TQzDocElement root;
     try {
         root = ReadQzDoc(ReportDefinitionPath(G_sDataDir, reportName));
     } catch (const EQzDocFormat& e) {
         ShowMessageBox(e.message(), mb::OK | mb::ICONERROR);
-        return QString();
+        return {};
     }
     const TQzDocElement* x = root.FirstChild(QStringLiteral("XLSDEF"));
     const QString xlsFile = x ? x->Text(QStringLiteral("XLSFILE")) : QString();
@@ -396,10 +432,15 @@ QString TObjectReport::WriteObjectSheets(const QString& reportName, const QStrin
     const std::optional<QStringList> names = UniqueSheetNames(wanted);
     if (!names) {
         ShowMessageBox(tr("シート名を設定できませんでした。"), mb::OK | mb::ICONWARNING);
-        return QString();
+        return {};
     }
 
     QStringList failed, notices;
+    int written = 0;
+    bool stopped = false, saved = false;
+    // A lost session ends the run: the sheets made before it are saved, and
+    // the loss is told once, by the window, after.
+    std::exception_ptr lost;
     try {
         qzo::platform::WaitCursor wait;
         ExcelRun excel;
@@ -408,8 +449,10 @@ QString TObjectReport::WriteObjectSheets(const QString& reportName, const QStrin
         xl::Worksheet templateSheet = book.ActiveSheet();
         int count = 0, sheetIndex = 0;
         for (QTreeWidgetItem* item : selected) {
-            if (TObjectNavigator::EscapePoll()())
+            if (TObjectNavigator::EscapePoll()()) {
+                stopped = true;
                 break;
+            }
             list->scrollToItem(item);
             app::SetStatus(NavigatorLoopMessage(++count, int(selected.size())));
             const int code = TObjectNavigator::EntryCode(item);
@@ -417,6 +460,18 @@ QString TObjectReport::WriteObjectSheets(const QString& reportName, const QStrin
             if (code == otTable || code == otView) {
                 xl::Worksheet sheet = templateSheet.Copy(templateSheet);
                 sheet.SetName(names->at(sheetIndex++));
+                // Esc or a lost session inside the object's reading: its sheet
+                // holds a part at most and goes; the object stays selected.
+                const auto cutOff = [&](const std::exception& e) {
+                    if (platform::isUserCancel(e))
+                        stopped = true;
+                    else if (EndsTheRun(e))
+                        lost = std::current_exception();
+                    else
+                        return false;
+                    sheet.Delete();
+                    return true;
+                };
                 try {
                     if (code == otTable)
                         qzo::app::catalog().Get<qzo::app::SvcTableExcelSheet>()(m_form, reportName, schema,
@@ -424,26 +479,41 @@ QString TObjectReport::WriteObjectSheets(const QString& reportName, const QStrin
                     else
                         qzo::app::catalog().Get<qzo::app::SvcViewExcelSheet>()(m_form, reportName, schema,
                                                                                name, sheet);
-                } catch (const qzo::platform::EAbort&) {
+                    ++written;
+                } catch (const qzo::platform::EAbort& e) {
+                    if (platform::isUserCancel(e)) {
+                        cutOff(e);
+                        break;
+                    }
                     failed << schema + u'.' + name;
                 } catch (const std::exception& e) {
-                    if (EndsTheRun(e))
-                        throw;
+                    if (cutOff(e))
+                        break;
                     failed << schema + u'.' + name + QStringLiteral(": ") + errorText(e);
                 }
             }
             item->setSelected(false);
         }
-        templateSheet.Delete();
-        saveWorkbook(book, path, &notices);
+        // A run ended before any sheet was made writes no workbook: the
+        // template sheet alone is no report.
+        saved = written > 0 || !failed.isEmpty() || !(stopped || lost);
+        if (saved) {
+            templateSheet.Delete();
+            saveWorkbook(book, path, &notices);
+        }
     } catch (const xl::ExcelError& e) {
         workbookNotWritten(e);
-        return QString();
+        if (lost)
+            std::rethrow_exception(lost);
+        return {};
     }
-    QString text = tr("%1 の出力が完了しました。").arg(reportName) + failedText(failed);
+    if (lost)
+        std::rethrow_exception(lost);
+    QString text = stopped ? stoppedText(reportName, int(wanted.size()), written) + failedText(failed)
+                           : tr("%1 の出力が完了しました。").arg(reportName) + failedText(failed);
     if (!notices.isEmpty())
         text += QStringLiteral("\r\n\r\n") + notices.join(QStringLiteral("\r\n"));
-    return text;
+    return {text, saved};
 }
 
 void TObjectReport::WriteObjectListReport(const QString& reportName, const QString& path) {

@@ -91,9 +91,16 @@ private:
     void RunReport(QAction* item);
     // The file or folder to write to; empty when the user cancelled.
     QString AskDestination(const QString& reportName, int kind, const QString& ext);
-    // Kind 1 and kind 2; the completion text, or empty when nothing was written.
-    QString WriteObjectFiles(const QString& reportName, const QString& folder, const QString& ext);
-    QString WriteObjectSheets(const QString& reportName, const QString& path);
+    // How kind 1 or kind 2 ended: the text to show (none when the run said
+    // its own end) and whether a file was written.
+    struct TReportEnd {
+        QString text;
+        bool wrote = false;
+    };
+    // A stop (Esc) keeps what was written and says how far the run came; a
+    // lost session ends it after the sheets made so far are saved.
+    TReportEnd WriteObjectFiles(const QString& reportName, const QString& folder, const QString& ext);
+    TReportEnd WriteObjectSheets(const QString& reportName, const QString& path);
 
     TfrmObject* m_form;
 };
