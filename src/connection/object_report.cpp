@@ -276,13 +276,14 @@ QString TObjectReport::AskDestination(const QString& reportName, int kind, const
         QStringLiteral("dlgReportSave"));
     if (path.isEmpty())
         return QString();
-    if (!HasKnownFileExt(path))
-        path += ext == QLatin1String(".xlsm") ? ext : G_Option.ExcelExt.toLower();
-    if (QFileInfo(path).completeBaseName().trimmed().isEmpty()) {
+    const QString fileExt = ext == QLatin1String(".xlsm") ? ext : G_Option.ExcelExt.toLower();
+    if (QFileInfo(HasKnownFileExt(path) ? path : path + fileExt).completeBaseName().trimmed().isEmpty()) {
         ShowMessageBox(tr("ファイル名を入力して下さい。"), mb::OK | mb::ICONWARNING);
         return QString();
     }
-    return path;
+    // The dialog asked about the name as typed; a workbook of the completed
+    // name is replaced only when the user says so.
+    return CompletedSaveName(path, fileExt);
 }
 
 void TObjectReport::ReportClick(QAction* item) {

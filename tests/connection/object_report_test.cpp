@@ -388,6 +388,40 @@ TEST_F(ReportTest, SheetPerObject_NamesClashingSheetsAndTheObjectsThatFailed) {
     EXPECT_EQ(book.WorkSheets().Item("scot_0001").Cells(1, 1).Value().toString(), "scott.emp");
 }
 
+// A name typed without its extension names another file than the one the
+// dialog asked about: an existing workbook of the completed name is replaced
+// only when the user says so.
+TEST_F(ReportTest, ListReport_ANameCompletedWithItsExtensionIsAskedAboutBeforeReplacing) {
+    writeDefinition(defPath("R"), "", 1, 1, {{false, rtObjectName, 1, 1}});
+    const QString file = data.filePath("r.xlsx");
+    for (const int answer : {mb::IDNO, mb::IDYES}) {
+        SCOPED_TRACE(answer);
+        writeFile(file, "earlier");
+        cw->lstObject->clear();
+        add("EMP", otTable);
+        qzo::test::ScriptedResponder responder;
+        answerFile(responder, data.filePath("r"));
+        responder.answer(answer);
+        if (answer == mb::IDYES)
+            responder.answer(mb::IDOK);
+        click(QStringLiteral("R"), 0);
+        ASSERT_GE(responder.messages().size(), 1);
+        EXPECT_EQ(responder.messages()[0].text,
+                  file + QStringLiteral(" はすでに存在します。\r\n上書きしますか？"));
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        if (answer == mb::IDNO) {
+            EXPECT_EQ(responder.messages().size(), 1);
+            EXPECT_EQ(f.readAll(), "earlier");
+            EXPECT_EQ(cw->lstObject->selectedItems().size(), 1);  // nothing was done
+        } else {
+            ASSERT_EQ(responder.messages().size(), 2);
+            EXPECT_EQ(responder.messages()[1].text, QStringLiteral("R の出力が完了しました。"));
+            EXPECT_EQ(sheetNames(file), QStringList{"TABLE.SCOTT"});
+        }
+    }
+}
+
 TEST_F(ReportTest, SetReportList_CopiesTheMainMenuUpToItsSeparator) {
     auto* menu = new QMenu(&host->main);
     menu->setObjectName("mnuReportMenu");
