@@ -204,13 +204,48 @@ QString ResolveReportTemplate(const QString& xlsFile, const QString& dataDir, co
     return info.isFile() ? path : QString();
 }
 
+namespace {
+
+// The first n UTF-16 units of text, one fewer where the cut would part a
+// character outside the basic plane (a name with 𠮷 keeps it whole or not at all).
+QString leftWhole(const QString& text, int n) {
+    if (n <= 0)
+        return QString();
+    if (n < text.size() && text.at(n - 1).isHighSurrogate())
+        --n;
+    return text.left(n);
+}
+
+// A wanted name as a sheet may be called: without the characters a sheet
+// name may not hold (quoted object names can hold "[" and "]") and without
+// apostrophes at either end.
+QString sheetNameOf(const QString& wanted) {
+    static const QString forbidden = QStringLiteral(":\\/?*[]");
+    QString name;
+    for (QChar c : wanted)
+        if (!forbidden.contains(c) && c.unicode() >= 0x20)
+            name += c;
+    const auto trimQuotes = [](QString& n) {
+        while (n.startsWith(u'\''))
+            n.remove(0, 1);
+        while (n.endsWith(u'\''))
+            n.chop(1);
+    };
+    trimQuotes(name);
+    name = leftWhole(name, kMaxSheetName);
+    trimQuotes(name);
+    return name.isEmpty() ? QStringLiteral("_") : name;
+}
+
+}  // namespace
+
 std::optional<QStringList> UniqueSheetNames(const QStringList& wanted) {
     QStringList names;
     const auto taken = [&names](const QString& name) { return names.contains(name, Qt::CaseInsensitive); };
     for (const QString& w : wanted) {
-        QString name = w.left(kMaxSheetName);
+        QString name = sheetNameOf(w);
         if (taken(name)) {
-            const QString stem = name.left(std::max(0, int(name.size()) - 5));
+            const QString stem = leftWhole(name, int(name.size()) - 5);
             bool found = false;
             for (int n = 1; n <= 9999 && !found; ++n) {
                 const QString candidate = stem + QStringLiteral("_%1").arg(n, 4, 10, QLatin1Char('0'));

@@ -59,9 +59,11 @@ QString ReportOutputExt(const QByteArray& definitionBytes, const QString& excelE
 // preferred. Empty when the definition names none or the file does not exist.
 QString ResolveReportTemplate(const QString& xlsFile, const QString& dataDir, const QString& outputPath);
 
-// Sheet names from wanted names: each cut to 31 characters; one equal to an
-// earlier name (case-insensitively) gets its last five characters replaced by
-// "_0001", "_0002" ... until it is free. Nothing when even "_9999" is taken.
+// Sheet names from wanted names: each without the characters a sheet name
+// may not hold (: \ / ? * [ ] and apostrophes at its ends), cut to 31
+// characters (never inside a character); one equal to an earlier name
+// (case-insensitively) gets its last five characters replaced by "_0001",
+// "_0002" ... until it is free. Nothing when even "_9999" is taken.
 std::optional<QStringList> UniqueSheetNames(const QStringList& wanted);
 
 // One object of the list report.

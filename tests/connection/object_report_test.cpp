@@ -110,6 +110,31 @@ TEST(ReportSheetNames, CutTo31AndNumberedOnACaseInsensitiveClash) {
     EXPECT_FALSE(UniqueSheetNames(full).has_value());
 }
 
+// Names a sheet may not have become names it may: quoted object names can hold
+// the characters a sheet name refuses, and a cut never parts a character.
+TEST(ReportSheetNames, WhatASheetNameMayNotHoldIsLeftOut) {
+    const QString yoshi = QString::fromUtf8("\xF0\xA0\xAE\xB7");  // outside the basic plane
+    ASSERT_EQ(yoshi.size(), 2);
+    const struct {
+        QStringList wanted;
+        QStringList names;
+    } cases[] = {
+        {{"SCOTT.ITEMS[2024]"}, {"SCOTT.ITEMS2024"}},
+        {{"SCOTT.A:B*C?D"}, {"SCOTT.ABCD"}},
+        {{"'SCOTT.X'", "''"}, {"SCOTT.X", "_"}},
+        {{QString(30, u'A') + yoshi}, {QString(30, u'A')}},
+        {{QString(29, u'A') + yoshi}, {QString(29, u'A') + yoshi}},
+        // the numbered stem is cut whole too
+        {{"B" + yoshi + "CDEF", "b" + yoshi + "cdef"}, {"B" + yoshi + "CDEF", "b_0001"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wanted.join(" | ").toStdString());
+        const auto names = UniqueSheetNames(c.wanted);
+        ASSERT_TRUE(names.has_value());
+        EXPECT_EQ(*names, c.names);
+    }
+}
+
 TEST(ReportOutput, ExtensionFromTheFirstLineNamingAWorkbook) {
     EXPECT_EQ(ReportOutputExt("<a X=\"b\"/>\n<XLSDEF XLSFILE=\"form.xls\"/>", ".xlsx"), ".xlsx");
     EXPECT_EQ(ReportOutputExt("<XLSDEF XLSFILE=\"form.xlsm\"/>\nx.xlsx\"", ".xlsx"), ".xlsm");
@@ -386,6 +411,25 @@ TEST_F(ReportTest, SheetPerObject_NamesClashingSheetsAndTheObjectsThatFailed) {
     xl::Workbook book = app.WorkBooks().Open(data.filePath("sheets.xlsx"));
     EXPECT_EQ(book.WorkSheets().Count(), 3);  // the template sheet is gone
     EXPECT_EQ(book.WorkSheets().Item("scot_0001").Cells(1, 1).Value().toString(), "scott.emp");
+}
+
+// Tables whose quoted names hold what a sheet name may not, or a character
+// outside the basic plane where the name is cut, still get their sheets.
+TEST_F(ReportTest, SheetPerObject_QuotedNamesGiveSheetsTheWorkbookTakes) {
+    writeDefinition(defPath("定義"), "", 1, 1, {}, tag(rtTable));
+    const QString yoshi = QString::fromUtf8("\xF0\xA0\xAE\xB7");
+    qzo::app::catalog().Provide<qzo::app::SvcTableExcelSheet>(
+        [&](TqzDBForm*, const QString&, const QString&, const QString& name, xl::Worksheet& sheet) {
+            sheet.Cells(1, 1).SetValue(name);
+        });
+    add("ITEMS[2024]", otTable);
+    add(QString(24, u'A') + yoshi + "Z", otTable);
+    qzo::test::ScriptedResponder responder;
+    run("定義", 2, responder, data.filePath("sheets.xlsx"));
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages()[0].text, QStringLiteral("定義 の出力が完了しました。"));
+    EXPECT_EQ(sheetNames(data.filePath("sheets.xlsx")),
+              (QStringList{"SCOTT.ITEMS2024", "SCOTT." + QString(24, u'A')}));
 }
 
 // A name typed without its extension names another file than the one the
