@@ -76,7 +76,7 @@ public:
         const int y = option.rect.top() + 1 + fm.ascent();
         const QVariant state = m_grid->Objects(3, row);
         for (const TCommentRun& run :
-             CommentRuns(m_grid->Cells(3, row), state.toInt() == csBlock, G_EditorSettings.TabSize)) {
+             CommentRuns(m_grid->Cells(3, row), state.toInt(), G_EditorSettings.TabSize)) {
             p->setPen(
                 run.color == TCommentColor::Red     ? qzo::app::SchemeColor(qzo::app::TSchemeRole::ErrorText)
                 : run.color == TCommentColor::Green ? qzo::app::SchemeColor(qzo::app::TSchemeRole::GoodText)
