@@ -4113,6 +4113,10 @@ Run it?</translation>
         <source>%1 の出力を中断しました。出力したオブジェクトはありません。</source>
         <translation>Writing %1 was stopped. No object was written.</translation>
     </message>
+    <message>
+        <source>出力できるオブジェクトが選択されていません。</source>
+        <translation>No object that can be written is selected.</translation>
+    </message>
 </context>
 <context>
     <name>qzo::connection::TObjectTools</name>

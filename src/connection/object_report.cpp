@@ -345,6 +345,18 @@ void TObjectReport::RunReport(QAction* item) {
         if (file.open(QIODevice::ReadOnly))
             ext = ReportOutputExt(file.readAll(), G_Option.ExcelExt);
     }
+    if (kind == 0) {
+        // Partitions are not listed: a selection of them alone has nothing
+        // for the list, said before any file is chosen.
+        const QList<QTreeWidgetItem*> selected = list->selectedItems();
+        if (std::all_of(selected.begin(), selected.end(), [](QTreeWidgetItem* i) {
+                const int code = TObjectNavigator::EntryCode(i);
+                return code == otTablePartition || code == otIndexPartition;
+            })) {
+            ShowMessageBox(tr("出力できるオブジェクトが選択されていません。"), mb::OK | mb::ICONWARNING);
+            return;
+        }
+    }
     if (kind == 1 || kind == 2) {
         // Which editors write the definition reports, and whether there is
         // anything for them: asked before any file is chosen.

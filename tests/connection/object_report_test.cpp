@@ -466,6 +466,22 @@ TEST_F(ReportTest, ListReport_ANameCompletedWithItsExtensionIsAskedAboutBeforeRe
     }
 }
 
+// A list report of partitions alone has nothing to list: said before any
+// file is chosen, and the selection stays.
+TEST_F(ReportTest, ListReport_OfPartitionsAloneSaysSoBeforeAnyFileIsChosen) {
+    writeDefinition(defPath("R"), "", 1, 1, {{false, rtObjectName, 1, 1}});
+    add("SALES.P1", otTablePartition);
+    add("SALES_IX.P1", otIndexPartition);
+    qzo::test::ScriptedResponder responder;  // no file dialog
+    responder.answer(mb::IDOK);
+    click(QStringLiteral("R"), 0);
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages()[0].text, QStringLiteral("出力できるオブジェクトが選択されていません。"));
+    EXPECT_EQ(responder.messages()[0].icon(), mb::ICONWARNING);
+    EXPECT_TRUE(responder.dialogs().isEmpty());
+    EXPECT_EQ(cw->lstObject->selectedItems().size(), 2);
+}
+
 TEST_F(ReportTest, SetReportList_CopiesTheMainMenuUpToItsSeparator) {
     auto* menu = new QMenu(&host->main);
     menu->setObjectName("mnuReportMenu");
