@@ -4105,6 +4105,18 @@ Run it?</translation>
         <source>シート名を設定できませんでした。</source>
         <translation>The sheet names could not be set.</translation>
     </message>
+    <message>
+        <source>%1 の出力を中断しました。%2個中 %3個のオブジェクトを出力しました。</source>
+        <translation>Writing %1 was stopped. Objects written: %3 of %2.</translation>
+    </message>
+    <message>
+        <source>%1 の出力を中断しました。出力したオブジェクトはありません。</source>
+        <translation>Writing %1 was stopped. No object was written.</translation>
+    </message>
+    <message>
+        <source>出力できるオブジェクトが選択されていません。</source>
+        <translation>No object that can be written is selected.</translation>
+    </message>
 </context>
 <context>
     <name>qzo::connection::TObjectTools</name>

@@ -24,6 +24,7 @@
 #include "connection/user_commands.h"
 #include "controls/list_view.h"
 #include "controls/print_dialog.h"
+#include "controls/print_job.h"
 #include "controls/tree_view.h"
 #include "db/connection.h"
 #include "db/errors.h"
@@ -830,8 +831,10 @@ void TObjectActions::PrintSelectedObjects() {
     int count = 0;
     QStringList failed;
     for (QTreeWidgetItem* item : items) {
+        // A stop sends no part of the job: the print dialog tells it as the
+        // user's stop, as Esc inside the pages.
         if (TObjectNavigator::EscapePoll()())
-            break;
+            qzo::controls::StopPrinting();
         list->scrollToItem(item);
         app::SetStatus(NavigatorLoopMessage(++count, int(items.size())));
         const QString schema = item->text(1), name = item->text(0);

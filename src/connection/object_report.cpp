@@ -118,6 +118,21 @@ void workbookNotWritten(const xl::ExcelError& e) {
                    mb::OK | mb::ICONWARNING);
 }
 
+// The end of a report the user stopped: how many of the objects it was to
+// write went out (their files or sheets are kept), then those that failed.
+QString stoppedText(const QString& reportName, int total, int written) {
+    return written > 0
+               ? QCoreApplication::translate(
+                     "qzo::connection::TObjectReport",
+                     "%1 の出力を中断しました。%2個中 %3個のオブジェクトを出力しました。")
+                     .arg(reportName)
+                     .arg(total)
+                     .arg(written)
+               : QCoreApplication::translate("qzo::connection::TObjectReport",
+                                             "%1 の出力を中断しました。出力したオブジェクトはありません。")
+                     .arg(reportName);
+}
+
 QString failedText(const QStringList& failed) {
     if (failed.isEmpty())
         return QString();
@@ -189,13 +204,48 @@ QString ResolveReportTemplate(const QString& xlsFile, const QString& dataDir, co
     return info.isFile() ? path : QString();
 }
 
+namespace {
+
+// The first n UTF-16 units of text, one fewer where the cut would part a
+// character outside the basic plane (a name with 𠮷 keeps it whole or not at all).
+QString leftWhole(const QString& text, int n) {
+    if (n <= 0)
+        return QString();
+    if (n < text.size() && text.at(n - 1).isHighSurrogate())
+        --n;
+    return text.left(n);
+}
+
+// A wanted name as a sheet may be called: without the characters a sheet
+// name may not hold (quoted object names can hold "[" and "]") and without
+// apostrophes at either end.
+QString sheetNameOf(const QString& wanted) {
+    static const QString forbidden = QStringLiteral(":\\/?*[]");
+    QString name;
+    for (QChar c : wanted)
+        if (!forbidden.contains(c) && c.unicode() >= 0x20)
+            name += c;
+    const auto trimQuotes = [](QString& n) {
+        while (n.startsWith(u'\''))
+            n.remove(0, 1);
+        while (n.endsWith(u'\''))
+            n.chop(1);
+    };
+    trimQuotes(name);
+    name = leftWhole(name, kMaxSheetName);
+    trimQuotes(name);
+    return name.isEmpty() ? QStringLiteral("_") : name;
+}
+
+}  // namespace
+
 std::optional<QStringList> UniqueSheetNames(const QStringList& wanted) {
     QStringList names;
     const auto taken = [&names](const QString& name) { return names.contains(name, Qt::CaseInsensitive); };
     for (const QString& w : wanted) {
-        QString name = w.left(kMaxSheetName);
+        QString name = sheetNameOf(w);
         if (taken(name)) {
-            const QString stem = name.left(std::max(0, int(name.size()) - 5));
+            const QString stem = leftWhole(name, int(name.size()) - 5);
             bool found = false;
             for (int n = 1; n <= 9999 && !found; ++n) {
                 const QString candidate = stem + QStringLiteral("_%1").arg(n, 4, 10, QLatin1Char('0'));
@@ -261,13 +311,14 @@ QString TObjectReport::AskDestination(const QString& reportName, int kind, const
         QStringLiteral("dlgReportSave"));
     if (path.isEmpty())
         return QString();
-    if (!HasKnownFileExt(path))
-        path += ext == QLatin1String(".xlsm") ? ext : G_Option.ExcelExt.toLower();
-    if (QFileInfo(path).completeBaseName().trimmed().isEmpty()) {
+    const QString fileExt = ext == QLatin1String(".xlsm") ? ext : G_Option.ExcelExt.toLower();
+    if (QFileInfo(HasKnownFileExt(path) ? path : path + fileExt).completeBaseName().trimmed().isEmpty()) {
         ShowMessageBox(tr("ファイル名を入力して下さい。"), mb::OK | mb::ICONWARNING);
         return QString();
     }
-    return path;
+    // The dialog asked about the name as typed; a workbook of the completed
+    // name is replaced only when the user says so.
+    return CompletedSaveName(path, fileExt);
 }
 
 void TObjectReport::ReportClick(QAction* item) {
@@ -293,6 +344,18 @@ void TObjectReport::RunReport(QAction* item) {
         QFile file(ReportDefinitionPath(G_sDataDir, reportName));
         if (file.open(QIODevice::ReadOnly))
             ext = ReportOutputExt(file.readAll(), G_Option.ExcelExt);
+    }
+    if (kind == 0) {
+        // Partitions are not listed: a selection of them alone has nothing
+        // for the list, said before any file is chosen.
+        const QList<QTreeWidgetItem*> selected = list->selectedItems();
+        if (std::all_of(selected.begin(), selected.end(), [](QTreeWidgetItem* i) {
+                const int code = TObjectNavigator::EntryCode(i);
+                return code == otTablePartition || code == otIndexPartition;
+            })) {
+            ShowMessageBox(tr("出力できるオブジェクトが選択されていません。"), mb::OK | mb::ICONWARNING);
+            return;
+        }
     }
     if (kind == 1 || kind == 2) {
         // Which editors write the definition reports, and whether there is
@@ -320,29 +383,37 @@ void TObjectReport::RunReport(QAction* item) {
 
     const QSignalBlocker block(list);
     const auto finally = qScopeGuard([this] { m_form->Navigator()->ListStatus(); });
-    QString done;
     if (kind == 0) {
         WriteObjectListReport(reportName, destination);
         return;
     }
-    done = kind == 1 ? WriteObjectFiles(reportName, destination, ext)
-                     : WriteObjectSheets(reportName, destination);
-    if (done.isEmpty())
-        return;
-    G_Option.ExcelDir = withSlash(kind == 1 ? destination : QFileInfo(destination).absolutePath());
-    ShowMessageBox(done, mb::OK | mb::ICONINFORMATION);
+    const TReportEnd end = kind == 1 ? WriteObjectFiles(reportName, destination, ext)
+                                     : WriteObjectSheets(reportName, destination);
+    if (end.wrote)
+        G_Option.ExcelDir = withSlash(kind == 1 ? destination : QFileInfo(destination).absolutePath());
+    if (!end.text.isEmpty())
+        ShowMessageBox(end.text, mb::OK | mb::ICONINFORMATION);
 }
 
-QString TObjectReport::WriteObjectFiles(const QString& reportName, const QString& folder,
-                                        const QString& ext) {
+TObjectReport::TReportEnd TObjectReport::WriteObjectFiles(const QString& reportName, const QString& folder,
+                                                          const QString& ext) {
     auto* list = m_form->lstObject;
-    const int total = int(list->selectedItems().size());
+    const QList<QTreeWidgetItem*> selectedItems = list->selectedItems();
+    const int total = int(selectedItems.size());
+    const int objects = int(std::count_if(selectedItems.begin(), selectedItems.end(), [](QTreeWidgetItem* i) {
+        const int code = TObjectNavigator::EntryCode(i);
+        return code == otTable || code == otView;
+    }));
     QStringList failed;
-    int count = 0;
+    int count = 0, written = 0;
+    bool stopped = false;
     {
         qzo::platform::WaitCursor wait;
-        for (TSelectionCursor cursor(list); cursor.item() && !TObjectNavigator::EscapePoll()();
-             cursor.next()) {
+        for (TSelectionCursor cursor(list); cursor.item(); cursor.next()) {
+            if (TObjectNavigator::EscapePoll()()) {
+                stopped = true;
+                break;
+            }
             QTreeWidgetItem* item = cursor.item();
             list->scrollToItem(item);
             app::SetStatus(NavigatorLoopMessage(++count, total));
@@ -355,11 +426,22 @@ QString TObjectReport::WriteObjectFiles(const QString& reportName, const QString
                 else if (code == otView)
                     qzo::app::catalog().Get<qzo::app::SvcViewExcelFile>()(m_form, reportName, schema, name,
                                                                           folder, ext);
-            } catch (const qzo::platform::EAbort&) {
+                if (code == otTable || code == otView)
+                    ++written;
+            } catch (const qzo::platform::EAbort& e) {
+                if (platform::isUserCancel(e)) {
+                    stopped = true;
+                    break;
+                }
                 failed << schema + u'.' + name;
             } catch (const std::exception& e) {
-                // Esc in the object's reading or a lost session ends the run:
-                // no object after it would fare better.
+                // Esc in the object's reading ends the run as a stop, with the
+                // workbooks written so far; a lost session ends it too: no
+                // object after it would fare better.
+                if (platform::isUserCancel(e)) {
+                    stopped = true;
+                    break;
+                }
                 if (EndsTheRun(e))
                     throw;
                 failed << schema + u'.' + name + QStringLiteral(": ") + errorText(e);
@@ -367,17 +449,19 @@ QString TObjectReport::WriteObjectFiles(const QString& reportName, const QString
             item->setSelected(false);
         }
     }
-    return tr("%1 の出力が完了しました。").arg(reportName) + failedText(failed);
+    if (stopped)
+        return {stoppedText(reportName, objects, written) + failedText(failed), written > 0};
+    return {tr("%1 の出力が完了しました。").arg(reportName) + failedText(failed), true};
 }
 
-QString TObjectReport::WriteObjectSheets(const QString& reportName, const QString& path) {
+TObjectReport::TReportEnd TObjectReport::WriteObjectSheets(const QString& reportName, const QString& path) {
     auto* list = m_form->lstObject;
     TQzDocElement root;
     try {
         root = ReadQzDoc(ReportDefinitionPath(G_sDataDir, reportName));
     } catch (const EQzDocFormat& e) {
         ShowMessageBox(e.message(), mb::OK | mb::ICONERROR);
-        return QString();
+        return {};
     }
     const TQzDocElement* x = root.FirstChild(QStringLiteral("XLSDEF"));
     const QString xlsFile = x ? x->Text(QStringLiteral("XLSFILE")) : QString();
@@ -396,10 +480,15 @@ QString TObjectReport::WriteObjectSheets(const QString& reportName, const QStrin
     const std::optional<QStringList> names = UniqueSheetNames(wanted);
     if (!names) {
         ShowMessageBox(tr("シート名を設定できませんでした。"), mb::OK | mb::ICONWARNING);
-        return QString();
+        return {};
     }
 
     QStringList failed, notices;
+    int written = 0;
+    bool stopped = false, saved = false;
+    // A lost session ends the run: the sheets made before it are saved, and
+    // the loss is told once, by the window, after.
+    std::exception_ptr lost;
     try {
         qzo::platform::WaitCursor wait;
         ExcelRun excel;
@@ -408,8 +497,10 @@ QString TObjectReport::WriteObjectSheets(const QString& reportName, const QStrin
         xl::Worksheet templateSheet = book.ActiveSheet();
         int count = 0, sheetIndex = 0;
         for (QTreeWidgetItem* item : selected) {
-            if (TObjectNavigator::EscapePoll()())
+            if (TObjectNavigator::EscapePoll()()) {
+                stopped = true;
                 break;
+            }
             list->scrollToItem(item);
             app::SetStatus(NavigatorLoopMessage(++count, int(selected.size())));
             const int code = TObjectNavigator::EntryCode(item);
@@ -417,6 +508,18 @@ QString TObjectReport::WriteObjectSheets(const QString& reportName, const QStrin
             if (code == otTable || code == otView) {
                 xl::Worksheet sheet = templateSheet.Copy(templateSheet);
                 sheet.SetName(names->at(sheetIndex++));
+                // Esc or a lost session inside the object's reading: its sheet
+                // holds a part at most and goes; the object stays selected.
+                const auto cutOff = [&](const std::exception& e) {
+                    if (platform::isUserCancel(e))
+                        stopped = true;
+                    else if (EndsTheRun(e))
+                        lost = std::current_exception();
+                    else
+                        return false;
+                    sheet.Delete();
+                    return true;
+                };
                 try {
                     if (code == otTable)
                         qzo::app::catalog().Get<qzo::app::SvcTableExcelSheet>()(m_form, reportName, schema,
@@ -424,26 +527,41 @@ QString TObjectReport::WriteObjectSheets(const QString& reportName, const QStrin
                     else
                         qzo::app::catalog().Get<qzo::app::SvcViewExcelSheet>()(m_form, reportName, schema,
                                                                                name, sheet);
-                } catch (const qzo::platform::EAbort&) {
+                    ++written;
+                } catch (const qzo::platform::EAbort& e) {
+                    if (platform::isUserCancel(e)) {
+                        cutOff(e);
+                        break;
+                    }
                     failed << schema + u'.' + name;
                 } catch (const std::exception& e) {
-                    if (EndsTheRun(e))
-                        throw;
+                    if (cutOff(e))
+                        break;
                     failed << schema + u'.' + name + QStringLiteral(": ") + errorText(e);
                 }
             }
             item->setSelected(false);
         }
-        templateSheet.Delete();
-        saveWorkbook(book, path, &notices);
+        // A run ended before any sheet was made writes no workbook: the
+        // template sheet alone is no report.
+        saved = written > 0 || !failed.isEmpty() || !(stopped || lost);
+        if (saved) {
+            templateSheet.Delete();
+            saveWorkbook(book, path, &notices);
+        }
     } catch (const xl::ExcelError& e) {
         workbookNotWritten(e);
-        return QString();
+        if (lost)
+            std::rethrow_exception(lost);
+        return {};
     }
-    QString text = tr("%1 の出力が完了しました。").arg(reportName) + failedText(failed);
+    if (lost)
+        std::rethrow_exception(lost);
+    QString text = stopped ? stoppedText(reportName, int(wanted.size()), written) + failedText(failed)
+                           : tr("%1 の出力が完了しました。").arg(reportName) + failedText(failed);
     if (!notices.isEmpty())
         text += QStringLiteral("\r\n\r\n") + notices.join(QStringLiteral("\r\n"));
-    return text;
+    return {text, saved};
 }
 
 void TObjectReport::WriteObjectListReport(const QString& reportName, const QString& path) {

@@ -59,9 +59,11 @@ QString ReportOutputExt(const QByteArray& definitionBytes, const QString& excelE
 // preferred. Empty when the definition names none or the file does not exist.
 QString ResolveReportTemplate(const QString& xlsFile, const QString& dataDir, const QString& outputPath);
 
-// Sheet names from wanted names: each cut to 31 characters; one equal to an
-// earlier name (case-insensitively) gets its last five characters replaced by
-// "_0001", "_0002" ... until it is free. Nothing when even "_9999" is taken.
+// Sheet names from wanted names: each without the characters a sheet name
+// may not hold (: \ / ? * [ ] and apostrophes at its ends), cut to 31
+// characters (never inside a character); one equal to an earlier name
+// (case-insensitively) gets its last five characters replaced by "_0001",
+// "_0002" ... until it is free. Nothing when even "_9999" is taken.
 std::optional<QStringList> UniqueSheetNames(const QStringList& wanted);
 
 // One object of the list report.
@@ -91,9 +93,16 @@ private:
     void RunReport(QAction* item);
     // The file or folder to write to; empty when the user cancelled.
     QString AskDestination(const QString& reportName, int kind, const QString& ext);
-    // Kind 1 and kind 2; the completion text, or empty when nothing was written.
-    QString WriteObjectFiles(const QString& reportName, const QString& folder, const QString& ext);
-    QString WriteObjectSheets(const QString& reportName, const QString& path);
+    // How kind 1 or kind 2 ended: the text to show (none when the run said
+    // its own end) and whether a file was written.
+    struct TReportEnd {
+        QString text;
+        bool wrote = false;
+    };
+    // A stop (Esc) keeps what was written and says how far the run came; a
+    // lost session ends it after the sheets made so far are saved.
+    TReportEnd WriteObjectFiles(const QString& reportName, const QString& folder, const QString& ext);
+    TReportEnd WriteObjectSheets(const QString& reportName, const QString& path);
 
     TfrmObject* m_form;
 };

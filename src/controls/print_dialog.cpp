@@ -6,6 +6,7 @@
 #include "app/help.h"
 #include "app/help_topics.h"
 #include "app/services.h"
+#include "app/status_text.h"
 #include "controls/input_controls.h"
 #include "controls/print_data.h"
 #include "controls/print_job.h"
@@ -513,6 +514,19 @@ void TfrmPrint::ShowWindow(const QString& Title, const PrintProc& printProc) {
     if (!printProc)
         return;
     g_mode = DialogMode::Dialog;
+    // Esc while the pages are made or sent ends the cycle with nothing more
+    // sent and no preview, and is told as the user's stop; every other
+    // failure goes on to the caller.
+    try {
+        RunCycle(Title, printProc);
+    } catch (const std::exception& e) {
+        g_mode = DialogMode::None;
+        if (!app::TellIfCancelled(e))
+            throw;
+    }
+}
+
+void TfrmPrint::RunCycle(const QString& Title, const PrintProc& printProc) {
     while (g_mode != DialogMode::None) {
         if (g_mode == DialogMode::Dialog) {
             const std::unique_ptr<TfrmPrint> dialog(new TfrmPrint(printMainWindow()));
@@ -570,7 +584,7 @@ void TfrmPrint::PrintSource(const QString& Title, const QStringList& Source, boo
     for (const QString& page : layout.paginate(Source)) {
         // Stopping leaves the pages so far; the caller ends the recording.
         if (platform::escapePressed())
-            platform::Abort();
+            StopPrinting();
         if (g_pendingFirstPage)
             g_pendingFirstPage = false;
         else

@@ -115,6 +115,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The dialog, printing and preview steps until the cycle ends.
+    static void RunCycle(const QString& Title, const PrintProc& printProc);
     void Prepare(const QString& title);
     void FillPrinters();
     void RefreshPrinter();

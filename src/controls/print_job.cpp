@@ -60,7 +60,7 @@ void printPages(QPrinter& printer, const TqzPrintdata& pages, const PrintJob& jo
             first = false;
             // The user may stop a long job; the printer drops what it has.
             if (platform::escapePressed())
-                platform::Abort();
+                StopPrinting();
             DrawMetafile(painter, QPointF(job.OffsetX, job.OffsetY), pages.Pages(page));
         }
     } catch (...) {
@@ -73,6 +73,12 @@ void printPages(QPrinter& printer, const TqzPrintdata& pages, const PrintJob& jo
 }
 
 }  // namespace
+
+void StopPrinting() {
+    const platform::EAbort stop;
+    stop.SetCancelledByUser();
+    throw stop;
+}
 
 void printRecordedPages(QPrinter& printer, const TqzPrintdata& pages, const PrintJob& job) {
     const QString file = printer.outputFileName();

@@ -38,6 +38,10 @@ struct PrintJob {
     int OffsetY = 0;
 };
 
+// Ends a job, or the recording of its pages, at the user's Esc: the silent
+// abort, marked as the user's own stop, which the print dialog tells as such.
+[[noreturn]] void StopPrinting();
+
 // Prints the pages of `pages` on `printer`. A failure aborts the job and
 // raises TqzPrinterError (or lets the drawing's own error through).
 void printRecordedPages(QPrinter& printer, const TqzPrintdata& pages, const PrintJob& job);

@@ -110,6 +110,31 @@ TEST(ReportSheetNames, CutTo31AndNumberedOnACaseInsensitiveClash) {
     EXPECT_FALSE(UniqueSheetNames(full).has_value());
 }
 
+// Names a sheet may not have become names it may: quoted object names can hold
+// the characters a sheet name refuses, and a cut never parts a character.
+TEST(ReportSheetNames, WhatASheetNameMayNotHoldIsLeftOut) {
+    const QString yoshi = QString::fromUtf8("\xF0\xA0\xAE\xB7");  // outside the basic plane
+    ASSERT_EQ(yoshi.size(), 2);
+    const struct {
+        QStringList wanted;
+        QStringList names;
+    } cases[] = {
+        {{"SCOTT.ITEMS[2024]"}, {"SCOTT.ITEMS2024"}},
+        {{"SCOTT.A:B*C?D"}, {"SCOTT.ABCD"}},
+        {{"'SCOTT.X'", "''"}, {"SCOTT.X", "_"}},
+        {{QString(30, u'A') + yoshi}, {QString(30, u'A')}},
+        {{QString(29, u'A') + yoshi}, {QString(29, u'A') + yoshi}},
+        // the numbered stem is cut whole too
+        {{"B" + yoshi + "CDEF", "b" + yoshi + "cdef"}, {"B" + yoshi + "CDEF", "b_0001"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wanted.join(" | ").toStdString());
+        const auto names = UniqueSheetNames(c.wanted);
+        ASSERT_TRUE(names.has_value());
+        EXPECT_EQ(*names, c.names);
+    }
+}
+
 TEST(ReportOutput, ExtensionFromTheFirstLineNamingAWorkbook) {
     EXPECT_EQ(ReportOutputExt("<a X=\"b\"/>\n<XLSDEF XLSFILE=\"form.xls\"/>", ".xlsx"), ".xlsx");
     EXPECT_EQ(ReportOutputExt("<XLSDEF XLSFILE=\"form.xlsm\"/>\nx.xlsx\"", ".xlsx"), ".xlsm");
@@ -216,6 +241,35 @@ protected:
             q.SetSQL(QStringLiteral("SELECT COLUMNS FROM ") + name);
             q.Open();
         });
+    }
+    // Each table's sheet reads "SELECT COLUMNS FROM" and its name on the
+    // window's session and writes the name into A1.
+    static void sheetsThroughTheSession(QStringList& tried) {
+        qzo::app::catalog().Provide<qzo::app::SvcTableExcelSheet>(
+            [&tried](TqzDBForm* owner, const QString&, const QString&, const QString& name,
+                     xl::Worksheet& sheet) {
+                tried << name;
+                sheet.Cells(1, 1).SetValue(QStringLiteral("part of ") + name);
+                qzo::db::Query q(owner->dbsMain());
+                q.SetSQL(QStringLiteral("SELECT COLUMNS FROM ") + name);
+                q.Open();
+                sheet.Cells(1, 1).SetValue(name);
+            });
+    }
+    // The sheet names of a saved workbook, in their order.
+    static QStringList sheetNames(const QString& file) {
+        xl::Application app;
+        xl::Workbook book = app.WorkBooks().Open(file);
+        QStringList names;
+        for (int i = 1; i <= book.WorkSheets().Count(); ++i)
+            names << book.WorkSheets().Item(i).Name();
+        return names;
+    }
+    QStringList selectedNames() const {
+        QStringList names;
+        for (QTreeWidgetItem* item : cw->lstObject->selectedItems())
+            names << item->text(0);
+        return names;
     }
     void dates(const QString& name, const QString& created, const QString& updated) {
         server->onFragment("FROM ALL_OBJECTS WHERE OWNER = :OWNER AND OBJECT_NAME = :NAME")
@@ -359,6 +413,75 @@ TEST_F(ReportTest, SheetPerObject_NamesClashingSheetsAndTheObjectsThatFailed) {
     EXPECT_EQ(book.WorkSheets().Item("scot_0001").Cells(1, 1).Value().toString(), "scott.emp");
 }
 
+// Tables whose quoted names hold what a sheet name may not, or a character
+// outside the basic plane where the name is cut, still get their sheets.
+TEST_F(ReportTest, SheetPerObject_QuotedNamesGiveSheetsTheWorkbookTakes) {
+    writeDefinition(defPath("定義"), "", 1, 1, {}, tag(rtTable));
+    const QString yoshi = QString::fromUtf8("\xF0\xA0\xAE\xB7");
+    qzo::app::catalog().Provide<qzo::app::SvcTableExcelSheet>(
+        [&](TqzDBForm*, const QString&, const QString&, const QString& name, xl::Worksheet& sheet) {
+            sheet.Cells(1, 1).SetValue(name);
+        });
+    add("ITEMS[2024]", otTable);
+    add(QString(24, u'A') + yoshi + "Z", otTable);
+    qzo::test::ScriptedResponder responder;
+    run("定義", 2, responder, data.filePath("sheets.xlsx"));
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages()[0].text, QStringLiteral("定義 の出力が完了しました。"));
+    EXPECT_EQ(sheetNames(data.filePath("sheets.xlsx")),
+              (QStringList{"SCOTT.ITEMS2024", "SCOTT." + QString(24, u'A')}));
+}
+
+// A name typed without its extension names another file than the one the
+// dialog asked about: an existing workbook of the completed name is replaced
+// only when the user says so.
+TEST_F(ReportTest, ListReport_ANameCompletedWithItsExtensionIsAskedAboutBeforeReplacing) {
+    writeDefinition(defPath("R"), "", 1, 1, {{false, rtObjectName, 1, 1}});
+    const QString file = data.filePath("r.xlsx");
+    for (const int answer : {mb::IDNO, mb::IDYES}) {
+        SCOPED_TRACE(answer);
+        writeFile(file, "earlier");
+        cw->lstObject->clear();
+        add("EMP", otTable);
+        qzo::test::ScriptedResponder responder;
+        answerFile(responder, data.filePath("r"));
+        responder.answer(answer);
+        if (answer == mb::IDYES)
+            responder.answer(mb::IDOK);
+        click(QStringLiteral("R"), 0);
+        ASSERT_GE(responder.messages().size(), 1);
+        EXPECT_EQ(responder.messages()[0].text,
+                  file + QStringLiteral(" はすでに存在します。\r\n上書きしますか？"));
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        if (answer == mb::IDNO) {
+            EXPECT_EQ(responder.messages().size(), 1);
+            EXPECT_EQ(f.readAll(), "earlier");
+            EXPECT_EQ(cw->lstObject->selectedItems().size(), 1);  // nothing was done
+        } else {
+            ASSERT_EQ(responder.messages().size(), 2);
+            EXPECT_EQ(responder.messages()[1].text, QStringLiteral("R の出力が完了しました。"));
+            EXPECT_EQ(sheetNames(file), QStringList{"TABLE.SCOTT"});
+        }
+    }
+}
+
+// A list report of partitions alone has nothing to list: said before any
+// file is chosen, and the selection stays.
+TEST_F(ReportTest, ListReport_OfPartitionsAloneSaysSoBeforeAnyFileIsChosen) {
+    writeDefinition(defPath("R"), "", 1, 1, {{false, rtObjectName, 1, 1}});
+    add("SALES.P1", otTablePartition);
+    add("SALES_IX.P1", otIndexPartition);
+    qzo::test::ScriptedResponder responder;  // no file dialog
+    responder.answer(mb::IDOK);
+    click(QStringLiteral("R"), 0);
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages()[0].text, QStringLiteral("出力できるオブジェクトが選択されていません。"));
+    EXPECT_EQ(responder.messages()[0].icon(), mb::ICONWARNING);
+    EXPECT_TRUE(responder.dialogs().isEmpty());
+    EXPECT_EQ(cw->lstObject->selectedItems().size(), 2);
+}
+
 TEST_F(ReportTest, SetReportList_CopiesTheMainMenuUpToItsSeparator) {
     auto* menu = new QMenu(&host->main);
     menu->setObjectName("mnuReportMenu");
@@ -461,7 +584,8 @@ TEST_F(ReportTest, WorkbookPerObject_ALostSessionEndsTheRunAndIsToldOnce) {
 }
 
 // Esc while one object's workbook is read ends the run as a stop: the objects
-// after it are not tried, and no completion or failure names it.
+// after it are not tried, no completion or failure names it, and the stop says
+// how many workbooks went out.
 TEST_F(ReportTest, WorkbookPerObject_EscInAnObjectsReadingStopsTheRun) {
     writeDefinition(defPath("個別"), "form.xlsx", 1, 1, {}, tag(rtTable));
     QStringList tried;
@@ -474,13 +598,113 @@ TEST_F(ReportTest, WorkbookPerObject_EscInAnObjectsReadingStopsTheRun) {
     QDir().mkpath(folder);
     qzo::test::ScriptedResponder responder;
     answerFile(responder, folder);
+    responder.answer(mb::IDOK);
     const qzo::test::EscWhenHeld esc(cw, slow);
     click(QStringLiteral("個別"), 1);
     EXPECT_TRUE(esc.pressed());
     EXPECT_EQ(tried, (QStringList{"T1", "T2"}));
-    EXPECT_TRUE(responder.messages().isEmpty());
-    EXPECT_EQ(host->status, QStringLiteral("処理を中断しました。"));
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages()[0].text,
+              QStringLiteral("個別 の出力を中断しました。3個中 1個のオブジェクトを出力しました。"));
+    EXPECT_EQ(selectedNames(), (QStringList{"T2", "T3"}));
 }
+
+// Esc between two objects' workbooks is a stop too, never a completion.
+TEST_F(ReportTest, WorkbookPerObject_EscBetweenObjectsIsToldAsAStop) {
+    writeDefinition(defPath("個別"), "form.xlsx", 1, 1, {}, tag(rtTable));
+    QStringList written;
+    qzo::app::catalog().Provide<qzo::app::SvcTableExcelFile>([&](TqzDBForm*, const QString&, const QString&,
+                                                                 const QString& name, const QString&,
+                                                                 const QString&) { written << name; });
+    for (const char* name : {"T1", "T2", "T3"})
+        add(name, otTable);
+    TObjectNavigator::EscapePoll() = [&written] { return written.size() == 2; };
+    const QString folder = data.filePath("out");
+    QDir().mkpath(folder);
+    qzo::test::ScriptedResponder responder;
+    run("個別", 1, responder, folder);
+    EXPECT_EQ(written, (QStringList{"T1", "T2"}));
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_EQ(responder.messages()[0].text,
+              QStringLiteral("個別 の出力を中断しました。3個中 2個のオブジェクトを出力しました。"));
+    EXPECT_EQ(selectedNames(), QStringList{"T3"});
+    EXPECT_EQ(G_Option.ExcelDir, folder + "/");
+}
+
+// The one workbook of a sheet per object, stopped or cut off part way: the
+// sheets made before it are saved, the sheet of the object cut off is not
+// among them, the objects not written stay selected, and the end says what
+// it was. Before the first sheet nothing is written and an earlier file stays.
+enum class SheetRunEnd { EscBetween, EscInReading, Lost, EscBeforeAny };
+struct SheetStopCase {
+    SheetRunEnd end;
+    QStringList sheets;  // empty: no workbook written
+    QStringList stillSelected;
+    const char* message;  // how the one box begins
+};
+class SheetStopTest : public ReportTest, public ::testing::WithParamInterface<SheetStopCase> {};
+
+TEST_P(SheetStopTest, KeepsTheSheetsMadeBeforeAndTellsTheEnd) {
+    const SheetStopCase& c = GetParam();
+    writeDefinition(defPath("定義"), "", 1, 1, {}, tag(rtTable));
+    QStringList tried;
+    sheetsThroughTheSession(tried);
+    for (const char* name : {"T1", "T2", "T3"})
+        add(name, otTable);
+    server->onRegex("^SELECT COLUMNS FROM T[13]$").returns({{"X", FieldType::Varchar2}}, {});
+    std::optional<qzo::test::EscWhenHeld> esc;
+    if (c.end == SheetRunEnd::EscInReading)
+        esc.emplace(cw, server->on("SELECT COLUMNS FROM T2").hold());
+    else if (c.end == SheetRunEnd::Lost)
+        server->on("SELECT COLUMNS FROM T2")
+            .fails(3113, QStringLiteral("ORA-03113: end-of-file on communication channel"));
+    else
+        server->on("SELECT COLUMNS FROM T2").returns({{"X", FieldType::Varchar2}}, {});
+    TObjectNavigator::EscapePoll() = [&] {
+        return (c.end == SheetRunEnd::EscBetween && tried.size() == 2) || c.end == SheetRunEnd::EscBeforeAny;
+    };
+    const QString file = data.filePath("sheets.xlsx");
+    writeFile(file, "earlier");
+    qzo::test::ScriptedResponder responder;
+    answerFile(responder, file);
+    responder.answer(c.end == SheetRunEnd::Lost ? mb::IDNO : mb::IDOK);
+    click(QStringLiteral("定義"), 2);
+    QCoreApplication::processEvents();  // the window's notice of a loss
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(responder.messages()[0].text.startsWith(QString::fromUtf8(c.message)))
+        << responder.messages()[0].text.toStdString();
+    EXPECT_EQ(selectedNames(), c.stillSelected);
+    if (c.sheets.isEmpty()) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), "earlier");
+        return;
+    }
+    EXPECT_EQ(sheetNames(file), c.sheets);
+    xl::Application app;
+    xl::Workbook book = app.WorkBooks().Open(file);
+    for (const QString& sheet : c.sheets)
+        EXPECT_EQ(book.WorkSheets().Item(sheet).Cells(1, 1).Value().toString(), sheet.mid(6));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReportTest, SheetStopTest,
+    ::testing::Values(SheetStopCase{SheetRunEnd::EscBetween,
+                                    {"SCOTT.T1", "SCOTT.T2"},
+                                    {"T3"},
+                                    "定義 の出力を中断しました。3個中 2個のオブジェクトを出力しました。"},
+                      SheetStopCase{SheetRunEnd::EscInReading,
+                                    {"SCOTT.T1"},
+                                    {"T2", "T3"},
+                                    "定義 の出力を中断しました。3個中 1個のオブジェクトを出力しました。"},
+                      SheetStopCase{SheetRunEnd::Lost,
+                                    {"SCOTT.T1"},
+                                    {"T2", "T3"},
+                                    "データベースとの接続が切断されました。"},
+                      SheetStopCase{SheetRunEnd::EscBeforeAny,
+                                    {},
+                                    {"T1", "T2", "T3"},
+                                    "定義 の出力を中断しました。出力したオブジェクトはありません。"}));
 
 TEST_F(ReportTest, ListReport_AWorkbookTheModelRefusesIsReportedWithItsReason) {
     writeFile(data.filePath("xlsdef/broken.xlsx"), "not a zip");

@@ -19,6 +19,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
 #include <QToolButton>
 
 using namespace qzo::connection;
@@ -259,4 +260,29 @@ TEST_F(FieldWindowTest, OlderServerBindsTheSynonymAndKeyStatements) {
             keyBound = e.bind(QStringLiteral("OWNER")).toString() == QLatin1String("HR") &&
                        e.bind(QStringLiteral("NAME")).toString() == QLatin1String("T");
     EXPECT_TRUE(keyBound);
+}
+
+// A dictionary read that fails under the user's hand (a table dropped after
+// the list was read, chosen in the list or read again with Enter in the column
+// find box) is shown in a box and ends the handler there, instead of unwinding
+// through the list's own signal into whoever changed the list.
+TEST_F(FieldWindowTest, AFailedColumnReadIsShownAndEndsTheHandler) {
+    TfrmField* w = TfrmField::ShowWindow(cw, QString(), QStringLiteral("EMP"));
+    ASSERT_NE(w, nullptr);
+    server->on(FieldColumnSQL(cw->DBVer))
+        .when([](const qzo::test::Call& c) { return Bound(c, "NAME") == QLatin1String("DEPT"); })
+        .fails(942, QStringLiteral("ORA-00942: table or view does not exist"));
+    for (const char* how : {"selection", "enter"}) {
+        SCOPED_TRACE(how);
+        qzo::test::ScriptedResponder responder;
+        responder.answer(qzo::platform::mb::IDOK);
+        if (QLatin1String(how) == QLatin1String("selection")) {
+            EXPECT_NO_THROW(selectTables(w, {QStringLiteral("DEPT")}));
+        } else {
+            EXPECT_NO_THROW(QTest::keyClick(w->txtFindColumn, Qt::Key_Return));
+        }
+        ASSERT_EQ(responder.messages().size(), 1);
+        EXPECT_TRUE(responder.messages()[0].text.contains(QStringLiteral("ORA-00942")))
+            << responder.messages()[0].text.toStdString();
+    }
 }

@@ -17,6 +17,7 @@
 #include "controls/memo_settings.h"
 #include "db/connection.h"
 #include "db/query_closer.h"
+#include "platform/application.h"
 #include "platform/wait_cursor.h"
 #include "platform/window_messages.h"
 #include "sqltext/sql_formatter.h"
@@ -187,7 +188,8 @@ TfrmField::TfrmField(TfrmObject* owner)
         b->setCheckable(true);
         b->setChecked(true);
         tolOption->addWidget(b);
-        connect(b, &QToolButton::clicked, this, [this, b] { chkButtonClick(b); });
+        connect(b, &QToolButton::clicked, this,
+                [this, b] { platform::Guard([this, b] { chkButtonClick(b); }); });
         return b;
     };
     btnTable = kindButton("btnTable", tr("テーブル表示"), otTable);
@@ -252,8 +254,13 @@ TfrmField::TfrmField(TfrmObject* owner)
     connect(mnuCopyInsert, &QAction::triggered, this, &TfrmField::mnuCopyInsertClick);
     connect(mnuCopyUpdate, &QAction::triggered, this, &TfrmField::mnuCopyUpdateClick);
     connect(btnExit, &QAction::triggered, this, &QWidget::close);
-    connect(cmbOwner, &QComboBox::activated, this, [this] { chkButtonClick(nullptr); });
-    connect(lstTable, &QListWidget::itemSelectionChanged, this, &TfrmField::LoadColumns);
+    // The lists are read from the server inside these handlers: a failure (a
+    // table dropped meanwhile, Esc, a lost session) is shown and ends the
+    // handler, and never unwinds through the list's own signal.
+    connect(cmbOwner, &QComboBox::activated, this,
+            [this] { platform::Guard([this] { chkButtonClick(nullptr); }); });
+    connect(lstTable, &QListWidget::itemSelectionChanged, this,
+            [this] { platform::Guard([this] { LoadColumns(); }); });
     connect(lstColumn, &QTreeWidget::itemClicked, this, &TfrmField::lstColumnClick);
     for (controls::TqzStrEdit* edit : {txtFindTable, txtFindColumn}) {
         edit->installEventFilter(this);
@@ -552,7 +559,7 @@ void TfrmField::mnuCopyUpdateClick() {
 
 bool TfrmField::event(QEvent* e) {
     if (e->type() == platform::windowMessageType(platform::WM_RELOAD)) {
-        LoadTableList();
+        platform::Guard([this] { LoadTableList(); });
         return true;
     }
     return QWidget::event(e);
@@ -563,10 +570,12 @@ bool TfrmField::eventFilter(QObject* watched, QEvent* e) {
     if (edit && e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (edit == txtFindTable)
-                LoadTableList();
-            else
-                LoadColumns();
+            platform::Guard([this, edit] {
+                if (edit == txtFindTable)
+                    LoadTableList();
+                else
+                    LoadColumns();
+            });
             return true;
         }
     }

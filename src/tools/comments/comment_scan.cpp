@@ -80,7 +80,7 @@ QString CommentSourceSql(int dbVer, const QString& owner, const QString& name, c
            QStringLiteral(" ORDER BY LINE");
 }
 
-QList<TCommentRun> CommentRuns(const QString& text, bool startsInBlock, int tabSize) {
+QList<TCommentRun> CommentRuns(const QString& text, int startState, int tabSize) {
     if (text == NoCommentText())
         return {{text, TCommentColor::Red}};
     const int tab = std::max(1, tabSize);
@@ -99,10 +99,14 @@ QList<TCommentRun> CommentRuns(const QString& text, bool startsInBlock, int tabS
         }
     };
     // A line that begins inside a block comment is green up to the "*/" that
-    // closes it, as the scan of a block comment draws it.
-    int state = startsInBlock ? csBlock : csCode;
-    TCommentColor color = startsInBlock ? TCommentColor::Green : TCommentColor::Black;
-    QChar qClose;
+    // closes it, as the scan of a block comment draws it; one that begins
+    // inside a literal or a quoted name goes on in it up to its close, so
+    // that a quote there closes it rather than opening another.
+    QChar qClose(char16_t(startState >> 8));
+    int state = startState & 0xFF;
+    if (state == csLine)
+        state = csCode;
+    TCommentColor color = state == csBlock ? TCommentColor::Green : TCommentColor::Black;
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
         const QChar ch = text[i];

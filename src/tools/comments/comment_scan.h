@@ -45,9 +45,9 @@ struct TCommentRun {
 };
 
 // A listed line as drawn: runs of one colour each, TABs expanded to the next
-// stop of tabSize characters, the text ending at a CR or LF. startsInBlock: the
-// line begins inside a block comment. The row of a program without comments
-// is red.
-QList<TCommentRun> CommentRuns(const QString& text, bool startsInBlock, int tabSize);
+// stop of tabSize characters, the text ending at a CR or LF. startState: the
+// scanner's state at the line's start (inside a block comment, a literal, a
+// quoted name). The row of a program without comments is red.
+QList<TCommentRun> CommentRuns(const QString& text, int startState, int tabSize);
 
 }  // namespace qzo::tools

@@ -4,6 +4,7 @@
 #include "app/color_scheme.h"
 #include "app/object_types.h"
 #include "app/options.h"
+#include "app/status_text.h"
 #include "app/text_services.h"
 #include "connection/object_navigator.h"
 #include "connection/object_window.h"
@@ -76,7 +77,7 @@ public:
         const int y = option.rect.top() + 1 + fm.ascent();
         const QVariant state = m_grid->Objects(3, row);
         for (const TCommentRun& run :
-             CommentRuns(m_grid->Cells(3, row), state.toInt() == csBlock, G_EditorSettings.TabSize)) {
+             CommentRuns(m_grid->Cells(3, row), state.toInt(), G_EditorSettings.TabSize)) {
             p->setPen(
                 run.color == TCommentColor::Red     ? qzo::app::SchemeColor(qzo::app::TSchemeRole::ErrorText)
                 : run.color == TCommentColor::Green ? qzo::app::SchemeColor(qzo::app::TSchemeRole::GoodText)
@@ -237,10 +238,14 @@ void TfrmComment::Reload() {
         ShowRows(rows);
     });
     const bool zeroBase = G_EditorSettings.LBarZeroBase;
+    // A list cut short by Esc must not pass for the whole check.
+    bool stopped = false;
     try {
         for (const TCommentProgram& program : std::as_const(ProgramList)) {
-            if (Escape())
+            if (Escape()) {
+                stopped = true;
                 break;
+            }
             int state = csCode;
             bool listed = false;
             const bool binds = CommentSourceSqlBinds(owner->DBVer);
@@ -281,12 +286,15 @@ void TfrmComment::Reload() {
                              program.owner,
                              -1});
         }
-    } catch (const db::EOracleError& e) {
+    } catch (const std::exception& e) {
         // Esc during a long read cancels it on the server: a stop, as between
         // programs, with the rows read so far.
         if (!platform::isUserCancel(e))
             throw;
+        stopped = true;
     }
+    if (stopped)
+        app::CancelledStatus();
 }
 
 void TfrmComment::ShowRows(const QList<TCommentRow>& rows) {
