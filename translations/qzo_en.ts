@@ -17340,6 +17340,12 @@ Continue?</translation>
         <translation>Stopped because of an error.</translation>
     </message>
     <message>
+        <source>テスト用の作業表 %1 を削除できませんでした。<byte value="xd"/>
+この接続で次にテストを行うときに削除します。</source>
+        <translation>The test&apos;s work table %1 could not be dropped.<byte value="xd"/>
+It will be dropped when the next test runs on this connection.</translation>
+    </message>
+    <message>
         <source>データ作成処理が終了しました。</source>
         <translation>Data generation has finished.</translation>
     </message>
