@@ -17972,6 +17972,18 @@ Continue?</translation>
         <translation>Grant the privileges?</translation>
     </message>
     <message>
+        <source>WITH GRANT OPTION は権限をいったん取り消してから付与し直して外すため、%1 が付与した次の権限も取り消されます。
+
+%2
+
+よろしいですか？</source>
+        <translation>WITH GRANT OPTION is taken away by revoking the privilege and granting it again, so the following privileges that %1 granted are revoked as well.
+
+%2
+
+Continue?</translation>
+    </message>
+    <message>
         <source>処理を中断しました。
 %1 件のオブジェクトのうち %2 件の権限を変更しました。</source>
         <translation>Stopped.
