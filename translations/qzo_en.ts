@@ -17820,6 +17820,10 @@ Continue?</translation>
         <translation>The scripts have finished.</translation>
     </message>
     <message>
+        <source>スクリプトの実行を中断しました。</source>
+        <translation>The script run was stopped.</translation>
+    </message>
+    <message>
         <source><byte value="xd"/>
 ( %1個のエラーが発生しました )</source>
         <translation>

@@ -325,7 +325,7 @@ TEST_F(ExecScriptTest, StopDuringAFileEndsTheRunAfterItAndStillReports) {
         << "the cancelled statement failed; the next file did not run";
     EXPECT_EQ(log().mid(log().size() - 5), runEnd(1, 1));
     EXPECT_EQ(responder.messages().last().text,
-              QStringLiteral("スクリプトの実行を終了しました。\r\n( 1個のエラーが発生しました )"));
+              QStringLiteral("スクリプトの実行を中断しました。\r\n( 1個のエラーが発生しました )"));
     // The windows are usable again.
     EXPECT_TRUE(host->main.isEnabled());
     EXPECT_TRUE(qobject_cast<QWidget*>(window->parent())->isEnabled());
@@ -349,7 +349,7 @@ TEST_F(ExecScriptTest, EscDuringAStatementEndsTheRunAfterThatFile) {
     EXPECT_EQ(column(5), (QStringList{"NG", ""}));
     EXPECT_EQ(log().mid(log().size() - 5), runEnd(1, 1));
     EXPECT_EQ(responder.messages().last().text,
-              QStringLiteral("スクリプトの実行を終了しました。\r\n( 1個のエラーが発生しました )"));
+              QStringLiteral("スクリプトの実行を中断しました。\r\n( 1個のエラーが発生しました )"));
     EXPECT_FALSE(window->Running());
 }
 
