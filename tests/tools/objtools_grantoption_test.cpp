@@ -1,7 +1,8 @@
-// Taking a grant option away in the privilege editor: the server has no REVOKE
+// The grant option in the privilege editor. The server has no REVOKE
 // of the option alone, so the privilege is revoked and granted again, and that
 // REVOKE takes the privilege from everybody the grantee passed it on to. Those
-// grants are named and the user asked before anything is sent.
+// grants are named and the user asked before anything is sent. A role takes
+// no grant option at all.
 #include "connection/connection_fixture.h"
 
 #include "app/object_types.h"
@@ -139,4 +140,32 @@ TEST_F(GrantOption, TakingTheOptionAwayNamesTheGrantsItsRevokeTakesAlong) {
             EXPECT_EQ(responder.messages().last().text, QStringLiteral("権限を付与しました。"));
         }
     }
+}
+
+// A role takes no grant option: the server refuses GRANT ... TO a role WITH
+// GRANT OPTION (ORA-01926), so the right boxes are off while a role is the
+// grantee, and come back for a user.
+TEST_F(GrantOption, ARoleIsOfferedNoGrantOption) {
+    cw->DBAMODE = true;
+    server->on(QStringLiteral("SELECT ROLE FROM DBA_ROLES ORDER BY 1"))
+        .returns({{"ROLE", FieldType::Varchar2}}, {{"APP_READER"}});
+    add(QStringLiteral("EMP"), otTable);
+    TfrmGrant* w = openFor(QStringLiteral("APP_READER"));
+    ASSERT_TRUE(w);
+    const int select = 7;
+    ASSERT_TRUE(w->chkGrant->ItemEnabledL(select));
+    EXPECT_FALSE(w->chkGrant->ItemEnabledR(select));
+    w->chkGrant->setStateL(select, Qt::Checked);
+    server->clearLog();
+    {
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDYES).answer(mb::IDOK);
+        w->Compile();
+        EXPECT_EQ(sent(), QStringList{"GRANT SELECT ON APP.EMP TO APP_READER"});
+    }
+    w->lstUser->clearSelection();
+    for (int i = 0; i < w->lstUser->topLevelItemCount(); ++i)
+        if (w->lstUser->topLevelItem(i)->text(0) == QLatin1String("HR"))
+            w->lstUser->topLevelItem(i)->setSelected(true);
+    EXPECT_TRUE(w->chkGrant->ItemEnabledR(select)) << "a user takes the option";
 }

@@ -381,9 +381,13 @@ void TfrmGrant::lstUserSelectItem() {
             return Qt::Unchecked;
         return n == objects ? Qt::Checked : Qt::PartiallyChecked;
     };
+    // A role takes no grant option (the server refuses it, ORA-01926): its
+    // right boxes stay off.
+    const bool role = lstUser->selectedItems().first()->data(0, kTypeRole).toInt() == 68;
     for (int k = 0; k < 10; ++k) {
         chkGrant->setStateL(k, state(held[size_t(k)]));
         chkGrant->setStateR(k, state(grantable[size_t(k)]));
+        chkGrant->setItemEnabledR(k, !role && chkGrant->ItemEnabledL(k));
     }
     chkGrant->Save();
     RememberStates();
