@@ -2,13 +2,15 @@
 // of the option alone, so the privilege is revoked and granted again, and that
 // REVOKE takes the privilege from everybody the grantee passed it on to. Those
 // grants are named and the user asked before anything is sent. A role takes
-// no grant option at all.
+// no grant option at all. And Esc during a run's statement is a stop.
 #include "connection/connection_fixture.h"
 
 #include "app/object_types.h"
 #include "controls/check_list_box.h"
 #include "controls/list_view.h"
 #include "tools/objtools/grant_window.h"
+
+#include "support/esc_when_held.h"
 
 #include <QTest>
 
@@ -168,4 +170,30 @@ TEST_F(GrantOption, ARoleIsOfferedNoGrantOption) {
         if (w->lstUser->topLevelItem(i)->text(0) == QLatin1String("HR"))
             w->lstUser->topLevelItem(i)->setSelected(true);
     EXPECT_TRUE(w->chkGrant->ItemEnabledR(select)) << "a user takes the option";
+}
+
+// Esc during a statement stops the run as Esc between objects does: the box
+// says how far it got (no bare status-bar word and stale boxes that a second
+// run would send again), and the states are read again.
+TEST_F(GrantOption, EscDuringAStatementIsAStopToldWithWhatWasDone) {
+    for (const char* table : {"EMP", "DEPT", "BONUS"})
+        add(QString::fromLatin1(table), otTable);
+    TfrmGrant* w = openFor(QStringLiteral("HR"));
+    ASSERT_TRUE(w);
+    w->show();
+    w->chkGrant->setStateL(7, Qt::Checked);
+    qzo::test::Rule& held = server->on(QStringLiteral("GRANT SELECT ON APP.DEPT TO HR")).hold();
+    server->clearLog();
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDYES).answer(mb::IDOK);
+    {
+        qzo::test::EscWhenHeld esc(w, held);
+        w->Compile();
+        esc.Stopped();
+    }
+    EXPECT_EQ(sent(), (QStringList{"GRANT SELECT ON APP.EMP TO HR", "GRANT SELECT ON APP.DEPT TO HR"}));
+    ASSERT_EQ(responder.messages().size(), 2);
+    EXPECT_EQ(responder.messages().last().text,
+              QStringLiteral("処理を中断しました。\n3 件のオブジェクトのうち 1 件の権限を変更しました。"));
+    EXPECT_FALSE(w->chkGrant->IsChangedLines(7)) << "the states were read again";
 }

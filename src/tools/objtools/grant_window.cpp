@@ -478,9 +478,15 @@ void TfrmGrant::Compile() {
             ++done;
         }
     } catch (...) {
-        // The statements run so far stay; no reload and no completion message.
-        ShowFailure(std::current_exception(), running);
-        return;
+        // Esc broke the running statement: a stop as between objects, told
+        // with what was done, and the states read again.
+        if (platform::isUserCancel(std::current_exception())) {
+            stopped = true;
+        } else {
+            // The statements run so far stay; no reload and no completion message.
+            ShowFailure(std::current_exception(), running);
+            return;
+        }
     }
     LoadGrantList();
     // A stopped run or a refused revoke is no success: say what was done.
