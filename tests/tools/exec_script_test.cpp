@@ -376,6 +376,14 @@ TEST_F(ExecScriptTest, AFileTheStopCutShortIsNotTakenForDone) {
     // Removing the finished files leaves the one whose last statement never ran.
     EXPECT_EQ(column(1), (QStringList{"a.sql", "b.sql"}));
     EXPECT_EQ(column(5), (QStringList{"", ""}));
+    // Nothing failed, yet the run was stopped: it is not told as finished.
+    EXPECT_EQ(responder.messages().last().text, QStringLiteral("スクリプトの実行を中断しました。"));
+
+    // A run nobody stops is finished, the stop of the run before forgotten.
+    server->on("DELETE FROM B").affects(1);
+    run();
+    EXPECT_EQ(column(5), (QStringList{"OK", "OK"}));
+    EXPECT_EQ(responder.messages().last().text, QStringLiteral("スクリプトの実行を終了しました。"));
 }
 
 TEST_F(ExecScriptTest, AStopAsTheNextFileBeginsRunsNoneOfIt) {
@@ -401,6 +409,7 @@ TEST_F(ExecScriptTest, AStopAsTheNextFileBeginsRunsNoneOfIt) {
 
     EXPECT_EQ(server->statements(), QStringList{"DELETE FROM A"});
     EXPECT_EQ(column(5), (QStringList{"OK", ""}));
+    EXPECT_EQ(responder.messages().last().text, QStringLiteral("スクリプトの実行を中断しました。"));
 }
 
 TEST_F(ExecScriptTest, AnswerNoRunsNothingButKeepsTheBoxes) {

@@ -41,9 +41,7 @@ class TestDataWorkTable : public DataGenerateTest {
 protected:
     void SetUp() override {
         DataGenerateTest::SetUp();
-        columns("T", {Col("ID", "NUMBER", 22, true, 5, 0), Col("NAME", "VARCHAR2", 20)});
-        constraints("T", {Constraint("PK_T", "P")});
-        consColumns("PK_T", {"ID"});
+        tableT();
         server->on("SELECT SUBSTRB('T', 1, 19) TmpTblNm FROM DUAL")
             .returns({{"TMPTBLNM", FieldType::Varchar2}}, {{"T"}});
         for (const QString& tmp : {kFirst, kSecond}) {
