@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -84,6 +86,13 @@ TEST_F(TestDataValueFiles, AFifoIsRefusedWithoutWaitingForAWriter) {
     // A writer that comes only once somebody opens the FIFO to read: a reader
     // that opened it would get its line (and without the writer wait forever).
     std::thread writer([fifo] {
+        // A reader that only looks (opens without waiting, sees a FIFO,
+        // closes) may let the open through and be gone before the write: the
+        // write then fails instead of raising SIGPIPE for the whole test run.
+        sigset_t pipe;
+        sigemptyset(&pipe);
+        sigaddset(&pipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
         const int fd = ::open(fifo.constData(), O_WRONLY);
         if (fd >= 0) {
             const ssize_t n = ::write(fd, "W\n", 2);
