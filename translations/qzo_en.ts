@@ -17360,6 +17360,12 @@ Continue?</translation>
         <translation>Stopped because of an error.</translation>
     </message>
     <message>
+        <source>テスト用の作業表 %1 を削除できませんでした。<byte value="xd"/>
+この接続で次にテストを行うときに削除します。</source>
+        <translation>The test&apos;s work table %1 could not be dropped.<byte value="xd"/>
+It will be dropped when the next test runs on this connection.</translation>
+    </message>
+    <message>
         <source>データ作成処理が終了しました。</source>
         <translation>Data generation has finished.</translation>
     </message>
@@ -17834,6 +17840,10 @@ Continue?</translation>
         <translation>The scripts have finished.</translation>
     </message>
     <message>
+        <source>スクリプトの実行を中断しました。</source>
+        <translation>The script run was stopped.</translation>
+    </message>
+    <message>
         <source><byte value="xd"/>
 ( %1個のエラーが発生しました )</source>
         <translation>
@@ -17984,6 +17994,18 @@ Continue?</translation>
     <message>
         <source>権限を付与しますか？</source>
         <translation>Grant the privileges?</translation>
+    </message>
+    <message>
+        <source>WITH GRANT OPTION は権限をいったん取り消してから付与し直して外すため、%1 が付与した次の権限も取り消されます。
+
+%2
+
+よろしいですか？</source>
+        <translation>WITH GRANT OPTION is taken away by revoking the privilege and granting it again, so the following privileges that %1 granted are revoked as well.
+
+%2
+
+Continue?</translation>
     </message>
     <message>
         <source>処理を中断しました。

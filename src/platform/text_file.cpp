@@ -409,6 +409,11 @@ TextFileContent readTextFile(const QString& path, TextEncoding fallback) {
         content.error = file.errorString();
         return content;
     }
+    return textFileContent(std::move(bytes), fallback);
+}
+
+TextFileContent textFileContent(QByteArray bytes, TextEncoding fallback) {
+    TextFileContent content;
     content.encoding = fallback;
     for (TextEncoding e : {TextEncoding::Utf8, TextEncoding::Utf16LE, TextEncoding::Utf16BE}) {
         const QByteArray bom = bomOf(e);

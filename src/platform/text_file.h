@@ -65,6 +65,8 @@ struct TextFileContent {
 // Reads a whole file. A UTF-8, UTF-16 LE or UTF-16 BE byte-order mark decides the
 // encoding and is not part of the text; without one the fallback is used.
 TextFileContent readTextFile(const QString& path, TextEncoding fallback = TextEncoding::Utf8);
+// The same for the bytes of a file already read (a checked regular file).
+TextFileContent textFileContent(QByteArray bytes, TextEncoding fallback = TextEncoding::Utf8);
 
 enum class UnencodableCharacters {
     Refuse,  // nothing is written; the result names the characters

@@ -374,6 +374,7 @@ TEST_F(CompWindowTest, EscDuringTheListStatementStopsQuietly) {
     const QStringList sent = server->statements();
     EXPECT_FALSE(sent.contains(BuildObjectListSQL({}, QStringLiteral("S"), false)));
     EXPECT_TRUE(sent.filter(QStringLiteral("NLS_LENGTH_SEMANTICS")).isEmpty());
+    EXPECT_EQ(host->status, QStringLiteral("処理を中断しました。"));
 }
 
 // Esc during the read of one object's DDL ends the comparison there: the object
@@ -393,6 +394,8 @@ TEST_F(CompWindowTest, EscDuringAnObjectsScriptStopsTheComparisonThere) {
     EXPECT_EQ(scripts, 1);
     EXPECT_TRUE(rows().isEmpty());
     expectOptionsBack();
+    // The stop is told: the rows so far are what a stopped comparison found.
+    EXPECT_EQ(host->status, QStringLiteral("処理を中断しました。"));
 }
 
 // A side whose session is lost while an object's script is read ends the
@@ -418,6 +421,7 @@ TEST_F(CompWindowTest, ALostSessionEndsTheComparisonWithoutTellingItFinished) {
     EXPECT_EQ(scripts, 1);
     EXPECT_TRUE(rows().isEmpty());
     expectOptionsBack();
+    EXPECT_NE(host->status, QStringLiteral("処理を中断しました。")) << "a loss is no stop of the user's";
 }
 
 // Typed schema names show in capitals, but one chosen from the list keeps its

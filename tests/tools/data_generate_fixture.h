@@ -132,6 +132,12 @@ protected:
                      std::move(rows));
     }
 
+    // T: ID key, NAME a plain text.
+    void tableT() {
+        columns("T", {Col("ID", "NUMBER", 22, true, 5, 0), Col("NAME", "VARCHAR2", 20)});
+        constraints("T", {Constraint("PK_T", "P")});
+        consColumns("PK_T", {"ID"});
+    }
     // EMP: EMPNO key, ENAME unique, HIREDATE not null, DEPTNO to DEPT, V virtual.
     void empAndDept() {
         columns("EMP", {Col("EMPNO", "NUMBER", 22, true, 4, 0), Col("ENAME", "VARCHAR2", 10),

@@ -41,9 +41,7 @@ class DataGenerateRuns : public DataGenerateTest {
 protected:
     void SetUp() override {
         DataGenerateTest::SetUp();
-        columns("T", {Col("ID", "NUMBER", 22, true, 5, 0), Col("NAME", "VARCHAR2", 20)});
-        constraints("T", {Constraint("PK_T", "P")});
-        consColumns("PK_T", {"ID"});
+        tableT();
     }
     // Runs the normal mode with count rows; the run is confirmed.
     // thenAnswers scripts the boxes the run asks after the confirmation.

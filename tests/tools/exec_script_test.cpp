@@ -325,7 +325,7 @@ TEST_F(ExecScriptTest, StopDuringAFileEndsTheRunAfterItAndStillReports) {
         << "the cancelled statement failed; the next file did not run";
     EXPECT_EQ(log().mid(log().size() - 5), runEnd(1, 1));
     EXPECT_EQ(responder.messages().last().text,
-              QStringLiteral("スクリプトの実行を終了しました。\r\n( 1個のエラーが発生しました )"));
+              QStringLiteral("スクリプトの実行を中断しました。\r\n( 1個のエラーが発生しました )"));
     // The windows are usable again.
     EXPECT_TRUE(host->main.isEnabled());
     EXPECT_TRUE(qobject_cast<QWidget*>(window->parent())->isEnabled());
@@ -349,7 +349,7 @@ TEST_F(ExecScriptTest, EscDuringAStatementEndsTheRunAfterThatFile) {
     EXPECT_EQ(column(5), (QStringList{"NG", ""}));
     EXPECT_EQ(log().mid(log().size() - 5), runEnd(1, 1));
     EXPECT_EQ(responder.messages().last().text,
-              QStringLiteral("スクリプトの実行を終了しました。\r\n( 1個のエラーが発生しました )"));
+              QStringLiteral("スクリプトの実行を中断しました。\r\n( 1個のエラーが発生しました )"));
     EXPECT_FALSE(window->Running());
 }
 
@@ -376,6 +376,14 @@ TEST_F(ExecScriptTest, AFileTheStopCutShortIsNotTakenForDone) {
     // Removing the finished files leaves the one whose last statement never ran.
     EXPECT_EQ(column(1), (QStringList{"a.sql", "b.sql"}));
     EXPECT_EQ(column(5), (QStringList{"", ""}));
+    // Nothing failed, yet the run was stopped: it is not told as finished.
+    EXPECT_EQ(responder.messages().last().text, QStringLiteral("スクリプトの実行を中断しました。"));
+
+    // A run nobody stops is finished, the stop of the run before forgotten.
+    server->on("DELETE FROM B").affects(1);
+    run();
+    EXPECT_EQ(column(5), (QStringList{"OK", "OK"}));
+    EXPECT_EQ(responder.messages().last().text, QStringLiteral("スクリプトの実行を終了しました。"));
 }
 
 TEST_F(ExecScriptTest, AStopAsTheNextFileBeginsRunsNoneOfIt) {
@@ -401,6 +409,7 @@ TEST_F(ExecScriptTest, AStopAsTheNextFileBeginsRunsNoneOfIt) {
 
     EXPECT_EQ(server->statements(), QStringList{"DELETE FROM A"});
     EXPECT_EQ(column(5), (QStringList{"OK", ""}));
+    EXPECT_EQ(responder.messages().last().text, QStringLiteral("スクリプトの実行を中断しました。"));
 }
 
 TEST_F(ExecScriptTest, AnswerNoRunsNothingButKeepsTheBoxes) {

@@ -638,6 +638,7 @@ void TfrmExecScript::actExecExecute() {
 
 void TfrmExecScript::RunScripts() {
     FAbortExecScript = false;
+    m_stopped = false;
     qint64 totalSuccess = 0;
     qint64 totalErrors = 0;
     {
@@ -721,7 +722,7 @@ void TfrmExecScript::RunScripts() {
                     // Esc, pressed in whichever window, stopped the file as the stop
                     // button does: the run ends after it as well.
                     if (scrMain.Aborted())
-                        FAbortExecScript = true;
+                        FAbortExecScript = m_stopped = true;
                     totalSuccess += FSuccessCount;
                     progress->SetTotalSuccessCount(int(totalSuccess));
                     if (fileErrors <= 0) {
@@ -760,7 +761,9 @@ void TfrmExecScript::RunScripts() {
         }
     }
     UpdateActions();
-    QString message = tr("スクリプトの実行を終了しました。");
+    // A run the user stopped is no finished run, even when nothing failed.
+    QString message =
+        m_stopped ? tr("スクリプトの実行を中断しました。") : tr("スクリプトの実行を終了しました。");
     if (totalErrors > 0)
         message += tr("\r\n( %1個のエラーが発生しました )").arg(GroupedNumber(totalErrors));
     QPointer<TfrmExecScript> self(this);
@@ -832,7 +835,7 @@ void TfrmExecScript::SaveScriptDialogFilter() {
 
 void TfrmExecScript::AbortExec() {
     scrMain.AbortJob();
-    FAbortExecScript = true;
+    FAbortExecScript = m_stopped = true;
 }
 
 void TfrmExecScript::scrMainSpoolPut(const QString& message, TScriptSpoolKind kind) {

@@ -175,6 +175,8 @@ private:
     int FExecCount = 0;
     QString FLastScriptEcho;
     bool FAbortExecScript = false;
+    // The user stopped the run (the stop button, Esc): it is told as a stop.
+    bool m_stopped = false;
     int FLastDialogFilterIndex = 0;
 
     bool m_running = false;

@@ -391,7 +391,16 @@ void TfrmComp::CompareObjects() {
     run.side1 = Place(1);
     run.side2 = Place(2);
     TCompScriptOptionGuard options(G_ScriptOption, CompNamedSchemas(run.side1, run.side2));
-    const app::TStatusScope status;
+    // The comparison's status text goes on every way out; after the user's
+    // stop the status bar says that the rows are what a stopped comparison
+    // found (they stand unsorted).
+    bool stopped = false;
+    const auto status = qScopeGuard([&stopped] {
+        if (stopped)
+            app::CancelledStatus();
+        else
+            app::DefaultStatus();
+    });
     platform::WaitCursor wait;
     if (TqzMainServices* m = qzMain()) {
         m->SetStatusText(tr(" 比較中... [ESC]キーを押すと処理を中断"));
@@ -444,8 +453,10 @@ void TfrmComp::CompareObjects() {
     };
     const bool finished = RunComparison(run);
     UpdateActions();
-    if (!finished)
+    if (!finished) {
+        stopped = !lost;  // a lost side is told by its connection window
         return;
+    }
     lstComp->Sort();
     ShowMessageBox(tr("オブジェクト比較を終了しました。"), mb::OK | mb::ICONINFORMATION);
 }

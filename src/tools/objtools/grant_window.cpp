@@ -381,9 +381,13 @@ void TfrmGrant::lstUserSelectItem() {
             return Qt::Unchecked;
         return n == objects ? Qt::Checked : Qt::PartiallyChecked;
     };
+    // A role takes no grant option (the server refuses it, ORA-01926): its
+    // right boxes stay off.
+    const bool role = lstUser->selectedItems().first()->data(0, kTypeRole).toInt() == 68;
     for (int k = 0; k < 10; ++k) {
         chkGrant->setStateL(k, state(held[size_t(k)]));
         chkGrant->setStateR(k, state(grantable[size_t(k)]));
+        chkGrant->setItemEnabledR(k, !role && chkGrant->ItemEnabledL(k));
     }
     chkGrant->Save();
     RememberStates();
@@ -438,11 +442,12 @@ void TfrmGrant::Compile() {
         ShowMessageBox(tr("ユーザーを選択して下さい。"), mb::OK | mb::ICONWARNING);
         platform::Abort();
     }
-    if (ShowMessageBox(tr("権限を付与しますか？"), mb::YESNO | mb::ICONQUESTION) != mb::IDYES ||
-        !app::ConfirmCommit(m_owner->dbsMain(), tr("権限の付与")))
+    if (ShowMessageBox(tr("権限を付与しますか？"), mb::YESNO | mb::ICONQUESTION) != mb::IDYES)
         return;
     const QString grantee = GranteeName(name);
     const QList<TObjectPrivilegeDef>& defs = ObjectPrivilegeDefs();
+    if (!ConfirmPassedOnRevokes(name, grantee) || !app::ConfirmCommit(m_owner->dbsMain(), tr("権限の付与")))
+        return;
     QStringList refused;  // the revokes the server refused as not granted by this user
     int done = 0;         // objects whose changes were all sent
     bool stopped = false;
@@ -457,15 +462,8 @@ void TfrmGrant::Compile() {
                 break;
             }
             app::SetStatus(connection::NavigatorLoopMessage(++count, int(FItems.size())));
-            const QString object = ObjectText(item);
             for (int k = 0; k < defs.size(); ++k) {
-                if (!defs.at(k).issuedFor.contains(item.type) || !chkGrant->IsChangedLines(k) ||
-                    !chkGrant->ItemEnabledL(k))
-                    continue;
-                const QStringList statements =
-                    GrantStatements(defs.at(k).name, object, grantee, chkGrant->StateL(k),
-                                    chkGrant->StateR(k), item.held[size_t(k)], item.withOption[size_t(k)]);
-                for (const QString& sql : statements) {
+                for (const QString& sql : PlannedStatements(item, k, grantee)) {
                     try {
                         running = sql;
                         m_owner->ExecuteSQL(sql);
@@ -480,9 +478,15 @@ void TfrmGrant::Compile() {
             ++done;
         }
     } catch (...) {
-        // The statements run so far stay; no reload and no completion message.
-        ShowFailure(std::current_exception(), running);
-        return;
+        // Esc broke the running statement: a stop as between objects, told
+        // with what was done, and the states read again.
+        if (platform::isUserCancel(std::current_exception())) {
+            stopped = true;
+        } else {
+            // The statements run so far stay; no reload and no completion message.
+            ShowFailure(std::current_exception(), running);
+            return;
+        }
     }
     LoadGrantList();
     // A stopped run or a refused revoke is no success: say what was done.
@@ -499,6 +503,43 @@ void TfrmGrant::Compile() {
         return;
     }
     ShowMessageBox(tr("権限を付与しました。"), mb::OK | mb::ICONINFORMATION);
+}
+
+QStringList TfrmGrant::PlannedStatements(const TItem& item, int k, const QString& grantee) const {
+    const TObjectPrivilegeDef& def = ObjectPrivilegeDefs().at(k);
+    if (!def.issuedFor.contains(item.type) || !chkGrant->IsChangedLines(k) || !chkGrant->ItemEnabledL(k))
+        return {};
+    return GrantStatements(def.name, ObjectText(item), grantee, chkGrant->StateL(k), chkGrant->StateR(k),
+                           item.held[size_t(k)], item.withOption[size_t(k)]);
+}
+
+bool TfrmGrant::ConfirmPassedOnRevokes(const QString& name, const QString& grantee) {
+    // The server has no REVOKE of the grant option alone: it goes with a REVOKE
+    // of the privilege before the plain GRANT, and that REVOKE also takes the
+    // privilege from everybody the grantee passed it on to. Those are named
+    // before anything is sent.
+    QStringList lost;
+    {
+        platform::WaitCursor wait;
+        const QList<TObjectPrivilegeDef>& defs = ObjectPrivilegeDefs();
+        for (const TItem& item : FItems)
+            for (int k = 0; k < defs.size(); ++k) {
+                if (PlannedStatements(item, k, grantee).size() != 2)
+                    continue;
+                db::Query* q = m_owner->OpenSQL(PassedOnGrantsQuery(m_owner->DBAMODE),
+                                                {name, item.targetOwner, item.targetName, defs.at(k).name});
+                db::QueryCloser closer{m_owner->qryExec};
+                for (; !q->Eof(); q->Next())
+                    lost << QStringLiteral("%1 ON %2 : %3")
+                                .arg(defs.at(k).name, ObjectText(item), GranteeName(q->Fields(0).AsString()));
+            }
+    }
+    if (lost.isEmpty())
+        return true;
+    return ShowMessageBox(tr("WITH GRANT OPTION は権限をいったん取り消してから付与し直して外すため、"
+                             "%1 が付与した次の権限も取り消されます。\n\n%2\n\nよろしいですか？")
+                              .arg(grantee, lost.join(QLatin1Char('\n'))),
+                          mb::YESNO | mb::ICONWARNING | mb::DEFBUTTON2) == mb::IDYES;
 }
 
 void TfrmGrant::popRevokeClick() {

@@ -70,6 +70,12 @@ private:
     void LoadGrantList();
     void ResolveSynonym(TItem& item, int position);
     QString ObjectText(const TItem& item) const;
+    // The statements privilege k of the boxes asks for on one object.
+    QStringList PlannedStatements(const TItem& item, int k, const QString& grantee) const;
+    // Taking a grant option away revokes the privilege from those the grantee
+    // passed it on to as well: they are named and the user asked. name is the
+    // grantee as listed, grantee as the statements write it.
+    bool ConfirmPassedOnRevokes(const QString& name, const QString& grantee);
     QString Grantee() const;
     // The boxes' states as loaded and as last seen, for the click handling.
     void RememberStates();

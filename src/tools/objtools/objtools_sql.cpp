@@ -236,6 +236,15 @@ QStringList GrantStatements(const QString& privilege, const QString& object, con
     return held ? QStringList{} : QStringList{grant};
 }
 
+QString PassedOnGrantsQuery(bool dbaMode) {
+    return dbaMode ? QStringLiteral(
+                         "SELECT GRANTEE FROM DBA_TAB_PRIVS WHERE GRANTOR = :GRANTOR AND OWNER = :OWNER "
+                         "AND TABLE_NAME = :TABNAME AND PRIVILEGE = :PRIV ORDER BY GRANTEE")
+                   : QStringLiteral(
+                         "SELECT GRANTEE FROM ALL_TAB_PRIVS WHERE GRANTOR = :GRANTOR AND TABLE_SCHEMA = "
+                         ":OWNER AND TABLE_NAME = :TABNAME AND PRIVILEGE = :PRIV ORDER BY GRANTEE");
+}
+
 QString RevokeStatement(const QString& privilege, const QString& object, const QString& grantee,
                         bool cascadeConstraints, bool force) {
     return QStringLiteral("REVOKE ") + privilege + QStringLiteral(" ON ") + object +

@@ -50,6 +50,11 @@ QString GrantObjectText(int objectType, const QString& quotedOwner, const QStrin
 QStringList GrantStatements(const QString& privilege, const QString& object, const QString& grantee,
                             Qt::CheckState left, Qt::CheckState right, bool held, bool heldWithOption);
 
+// Whom the grantee passed one privilege on one object to (:GRANTOR, :OWNER,
+// :TABNAME, :PRIV, in this order): a REVOKE from the grantee takes the
+// privilege from them too, which is also how a grant option is taken away.
+QString PassedOnGrantsQuery(bool dbaMode);
+
 // A revoke from the grant list.
 QString RevokeStatement(const QString& privilege, const QString& object, const QString& grantee,
                         bool cascadeConstraints, bool force);

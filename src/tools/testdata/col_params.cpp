@@ -52,7 +52,10 @@ bool IsDateTimeType(const QString& dataType) {
 }
 
 bool IsNumberType(const QString& dataType) {
-    return dataType == QLatin1String("NUMBER") || dataType == QLatin1String("FLOAT");
+    // The binary floating-point types take numbers as NUMBER does; letters,
+    // which a string rule would give them, fail every row.
+    return dataType == QLatin1String("NUMBER") || dataType == QLatin1String("FLOAT") ||
+           dataType == QLatin1String("BINARY_FLOAT") || dataType == QLatin1String("BINARY_DOUBLE");
 }
 
 bool IsBinaryType(const QString& dataType) {

@@ -93,7 +93,7 @@ struct TColParams {
 
 // DATE or a TIMESTAMP type: the column takes date-time values and NULLs.
 bool IsDateTimeType(const QString& dataType);
-// NUMBER or FLOAT.
+// NUMBER, FLOAT, BINARY_FLOAT or BINARY_DOUBLE.
 bool IsNumberType(const QString& dataType);
 // RAW, LONG RAW or BLOB: the server reads a text for such a column as
 // hexadecimal digits.

@@ -69,6 +69,10 @@ void BindKeyValues(db::Query& q, db::Query& keyQuery, int keyCount) {
     }
 }
 
+// The work tables of test runs that could not be dropped, kept on the
+// connection window they were made through: its session may come back.
+const char* const kLeftWorkTables = "qzoLeftTestTables";
+
 void SetLoopText() {
     app::SetStatus(QCoreApplication::translate("qzo::tools::TfrmDataGenerate", kEscHint));
 }
@@ -440,6 +444,7 @@ void TfrmDataGenerate::TestGenerate() {
 
     TfrmObject* cw = Owner();
     platform::WaitCursor wait;
+    DropLeftWorkTables();
     db::Query probe(cw->dbsMain());
     const QString tmp = DoubleQuoted(GetTempTableName(txtName->text(), probe) +
                                      platform::now().toString(QStringLiteral("MMddHHmmss")));
@@ -447,12 +452,20 @@ void TfrmDataGenerate::TestGenerate() {
     const QStringList create = TestTableCreate(cw->DBVer, tmp, target);
     cw->ExecuteSQL(create.first());
     // From here on the work table goes on every way out.
-    const auto drop = qScopeGuard([cw, sql = QStringLiteral("DROP TABLE ") + tmp] {
-        try {
-            cw->ExecuteSQL(sql);
-        } catch (...) {
-        }
-    });
+    std::exception_ptr failure;
+    try {
+        FillWorkTable(tmp, create, n);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    DropWorkTable(tmp);
+    if (failure)
+        std::rethrow_exception(failure);
+    pagGenerate->setCurrentWidget(tabLog);
+}
+
+void TfrmDataGenerate::FillWorkTable(const QString& tmp, const QStringList& create, int n) {
+    TfrmObject* cw = Owner();
     for (int i = 1; i < create.size(); ++i)
         cw->ExecuteSQL(create.at(i));
     for (const TColParams& c : m_rules.ColParams)
@@ -561,7 +574,61 @@ void TfrmDataGenerate::TestGenerate() {
         rows->FetchAll();
     fraData->grdData1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     fraData->grdData2->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    pagGenerate->setCurrentWidget(tabLog);
+}
+
+void TfrmDataGenerate::DropWorkTable(const QString& tmp) {
+    TfrmObject* cw = Owner();
+    // A lost session drops nothing, and a statement sent to it would only ask
+    // for a new logon while this window is up.
+    if (!cw->dbsMain()->Lost()) {
+        try {
+            cw->ExecuteSQL(QStringLiteral("DROP TABLE ") + tmp);
+            return;
+        } catch (const qzo::Error&) {
+            // Esc during the DROP, or the server refused it: the table stays,
+            // and the rows the test put in it would stay pending in the
+            // session, which held nothing else when the test began.
+            try {
+                if (!cw->dbsMain()->Lost())
+                    cw->ExecuteSQL(QStringLiteral("ROLLBACK"));
+            } catch (const qzo::Error&) {
+            }
+        }
+    }
+    QStringList left = cw->property(kLeftWorkTables).toStringList();
+    if (!left.contains(tmp))
+        left << tmp;
+    cw->setProperty(kLeftWorkTables, left);
+    ShowMessageBox(tr("テスト用の作業表 %1 を削除できませんでした。\r\n"
+                      "この接続で次にテストを行うときに削除します。")
+                       .arg(tmp),
+                   mb::OK | mb::ICONWARNING);
+}
+
+void TfrmDataGenerate::DropLeftWorkTables() {
+    TfrmObject* cw = Owner();
+    const QStringList left = cw->property(kLeftWorkTables).toStringList();
+    QStringList keep = left;
+    // What is still there stays listed on every way out, a stop included.
+    const auto store = qScopeGuard(
+        [cw, &keep] { cw->setProperty(kLeftWorkTables, keep.isEmpty() ? QVariant() : QVariant(keep)); });
+    for (const QString& table : left) {
+        try {
+            cw->ExecuteSQL(QStringLiteral("DROP TABLE ") + table);
+            keep.removeOne(table);
+        } catch (const db::DbError& e) {
+            // Dropped by somebody else meanwhile.
+            const auto* oracle = dynamic_cast<const db::EOracleError*>(&e);
+            if (oracle && oracle->ErrorCode() == db::ora::TableOrViewMissing) {
+                keep.removeOne(table);
+                continue;
+            }
+            // The user's stop ends the test; another refusal leaves the table
+            // for the next test, as told.
+            if (platform::isUserCancel(e) || SessionGone(e))
+                throw;
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------

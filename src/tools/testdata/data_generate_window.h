@@ -222,6 +222,13 @@ private:
     // the count lines of what was committed; the connection window tells the
     // loss itself, once.
     void EndLostRun(const QString& closingLine);
+    // The test run's steps between the CREATE of its work table and its DROP.
+    void FillWorkTable(const QString& tmp, const QStringList& create, int n);
+    // Drops a test run's work table; one that cannot go (a lost session, Esc
+    // during the DROP) is named to the user and kept for the next test.
+    void DropWorkTable(const QString& tmp);
+    // The work tables earlier tests on this connection could not drop.
+    void DropLeftWorkTables();
     void LogCount(qint64 count, qint64 startMs);
     void ExecSQL(const QString& sql);
     bool AskContinue(const QString& text, bool& ignore);

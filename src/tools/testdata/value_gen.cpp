@@ -3,6 +3,7 @@
 #include "app/db_probes.h"
 #include "app/startup.h"
 #include "platform/clock.h"
+#include "platform/regular_file.h"
 #include "platform/text_file.h"
 
 #include <QTime>
@@ -410,10 +411,12 @@ bool IsPlainFileName(const QString& name) {
 bool ReadTemplateFile(const QString& name, QStringList& lines) {
     if (!IsPlainFileName(name))
         return false;
-    const platform::TextFileContent file = platform::readTextFile(TemplateFilePath(name));
+    // Whatever stands in DATAGEN under the name: only a regular file of a
+    // bounded size is read (a FIFO would wait for a writer forever).
+    const platform::RegularFileContent file = platform::readRegularFile(TemplateFilePath(name));
     if (!file.ok)
         return false;
-    lines = SplitLines(file.text);
+    lines = SplitLines(platform::textFileContent(file.bytes).text);
     return true;
 }
 
