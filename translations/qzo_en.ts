@@ -8926,6 +8926,26 @@ Every object stored in it is dropped too.</translation>
 %1.%2</translation>
     </message>
     <message>
+        <source>定義を直して作成すると、テーブルを作成し、続く手順（行の書き戻し、索引、トリガー、参照制約、権限）を実行します。</source>
+        <translation>Correct the definition and create it: the table is created and the remaining steps (copying the rows back, indexes, triggers, referential constraints, privileges) are run.</translation>
+    </message>
+    <message>
+        <source>テーブル %1 は削除されましたが、作成し直せませんでした。
+行は退避されていません。
+%2</source>
+        <translation>Table %1 was dropped but could not be created again.
+Its rows were not backed up.
+%2</translation>
+    </message>
+    <message>
+        <source>テーブル %1 は削除されましたが、作成し直せませんでした。
+行は退避テーブル %2 に残っています。
+%3</source>
+        <translation>Table %1 was dropped but could not be created again.
+Its rows are in the backup table %2.
+%3</translation>
+    </message>
+    <message>
         <source>表示件数には1以上の整数を入力して下さい。</source>
         <translation>Enter an integer of 1 or more as the number of rows to show.</translation>
     </message>
