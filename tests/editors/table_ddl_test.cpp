@@ -182,19 +182,22 @@ TEST(TableCreateText, ExistingConstraintsDisabledStatesAndCopies) {
                                     "    CONSTRAINT FK_X FOREIGN KEY (CODE) REFERENCES HR.X (CODE) "
                                     "ON DELETE CASCADE DISABLE",
                                     ")"}));
+    // With them an enabled key's index clause follows; the server takes none
+    // for a disabled key, which keeps its DISABLE instead of coming back enabled.
     in.showStorage = true;
     EXPECT_TEXT(CreateTableHead(in).mid(4, 2),
                 QStringList({"    CONSTRAINT PK_EMP PRIMARY KEY (EMPNO) USING INDEX,",
-                             "    CONSTRAINT UK_CODE UNIQUE (CODE) USING INDEX,"}));
+                             "    CONSTRAINT UK_CODE UNIQUE (CODE) DISABLE,"}));
     // Each key's index storage follows its line; the comma goes after the last of them.
     in.keyStorage = [](const QString& name) {
-        return name == "PK_EMP" ? QStringList({"        PCTFREE 10", "        TABLESPACE USERS"})
-                                : QStringList();
+        return QStringList({"        PCTFREE 10", "        TABLESPACE " + name});
     };
-    EXPECT_TEXT(
-        CreateTableHead(in).mid(4, 4),
-        QStringList({"    CONSTRAINT PK_EMP PRIMARY KEY (EMPNO) USING INDEX", "        PCTFREE 10",
-                     "        TABLESPACE USERS,", "    CONSTRAINT UK_CODE UNIQUE (CODE) USING INDEX,"}));
+    EXPECT_TEXT(CreateTableHead(in).mid(4, 4),
+                QStringList({"    CONSTRAINT PK_EMP PRIMARY KEY (EMPNO) USING INDEX", "        PCTFREE 10",
+                             "        TABLESPACE PK_EMP,", "    CONSTRAINT UK_CODE UNIQUE (CODE) DISABLE,"}));
+    in.nodes[1] = Constraint("PK_EMP", "PRIMARY KEY", "(EMPNO)", "DISABLED");
+    EXPECT_TEXT(CreateTableHead(in).at(4), "    CONSTRAINT PK_EMP PRIMARY KEY (EMPNO) DISABLE,");
+    in.nodes[1] = Constraint("PK_EMP", "PRIMARY KEY", "(EMPNO)");
     in.keyStorage = nullptr;
     // A key whose columns are no longer marked is left out.
     in.columns[0].key = false;

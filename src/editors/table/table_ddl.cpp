@@ -168,18 +168,21 @@ QStringList CreateTableHead(const TCreateInput& in, QString* pkColOut) {
         }
         const QString start = QStringLiteral("    CONSTRAINT ") + QuoteName(node.text) + QLatin1Char(' ');
         const QString disable = disabled ? QStringLiteral(" DISABLE") : QString();
+        // The server takes an index clause only for a key it enables: a
+        // disabled key is written without one, and stays disabled.
+        const bool indexClause = in.showStorage && !disabled;
         if (type == QLatin1String("PRIMARY KEY")) {
             if (!pkCol.isEmpty() || !AnyKeyTicked(param, in.columns))
                 continue;
             if (in.showStorage && in.indexOrganized)
                 element(start + QStringLiteral("PRIMARY KEY ") + param + QLatin1Char(','));
-            else if (in.showStorage)
+            else if (indexClause)
                 keyElement(start + QStringLiteral("PRIMARY KEY ") + param + QStringLiteral(" USING INDEX"),
                            node.text);
             else
                 element(start + QStringLiteral("PRIMARY KEY ") + param + disable + QLatin1Char(','));
         } else if (type == QLatin1String("UNIQUE")) {
-            if (in.showStorage)
+            if (indexClause)
                 keyElement(start + QStringLiteral("UNIQUE ") + param + QStringLiteral(" USING INDEX"),
                            node.text);
             else
