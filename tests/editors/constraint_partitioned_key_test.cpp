@@ -17,6 +17,8 @@
 #include "support/option_guard.h"
 #include "support/scripted_server.h"
 
+#include <QBuffer>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 using namespace qzo::app;
@@ -99,4 +101,25 @@ TEST_F(ConstraintPartitionedKeyTest, AKeyMadeAgainKeepsItsPartitionedIndex) {
     EXPECT_FALSE(w->fraStorage->MakesObject);
     w->SetModified(false);
     w->close();
+}
+
+// A key's script is taken while a table compiles too (a table made again
+// writes what stands on it from its objects' scripts), and that compile's
+// storage clauses follow the display option: with the option off the script
+// wrote USING INDEX without the index's partitioning.
+TEST_F(ConstraintPartitionedKeyTest, AKeysScriptKeepsItsPartitionedIndexWhileATableCompiles) {
+    for (const bool tableCompiling : {false, true}) {
+        SCOPED_TRACE(tableCompiling);
+        TableCompiling = tableCompiling;
+        const auto reset = qScopeGuard([] { TableCompiling = false; });
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        TfrmConst::GetScript(form.get(), "HR", "EMP_PK", &buffer);
+        const QString text =
+            QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+        EXPECT_TRUE(text.contains("PRIMARY KEY (EMPNO)\r\nUSING INDEX")) << text.toStdString();
+        EXPECT_TRUE(text.contains("GLOBAL PARTITION BY RANGE(EMPNO)")) << text.toStdString();
+        EXPECT_TRUE(text.contains("PARTITION P1 VALUES LESS THAN (1000)")) << text.toStdString();
+    }
 }

@@ -17,7 +17,9 @@
 #include "support/option_guard.h"
 #include "support/scripted_server.h"
 
+#include <QBuffer>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 using namespace qzo::app;
@@ -85,4 +87,26 @@ TEST_F(IndexRebuildStorageTest, ARebuiltPartitionedIndexIsMadePartitionedAgain) 
     EXPECT_TRUE(text.contains("    PARTITION P1 VALUES LESS THAN (1000)")) << text.toStdString();
     w->SetModified(false);
     w->close();
+}
+
+// A table made again takes its indexes' scripts while its compile runs, and
+// the storage frame shows that compile's clauses as the display option says:
+// with the option off the script of a partitioned index lost its partitioning,
+// and the index came back on the rebuilt table as one that is not partitioned
+// (a bitmap one was refused on a partitioned table).
+TEST_F(IndexRebuildStorageTest, AnIndexScriptTakenWhileATableCompilesKeepsItsPartitioning) {
+    for (const bool tableCompiling : {false, true}) {
+        SCOPED_TRACE(tableCompiling);
+        TableCompiling = tableCompiling;
+        const auto reset = qScopeGuard([] { TableCompiling = false; });
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        TfrmIndex::GetScript(form.get(), QStringLiteral("HR"), QStringLiteral("EMP_IX"), &buffer);
+        const QString text =
+            QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+        EXPECT_TRUE(text.contains("CREATE INDEX HR.EMP_IX")) << text.toStdString();
+        EXPECT_TRUE(text.contains("GLOBAL PARTITION BY RANGE(EMPNO)")) << text.toStdString();
+        EXPECT_TRUE(text.contains("PARTITION P1 VALUES LESS THAN (1000)")) << text.toStdString();
+    }
 }

@@ -828,6 +828,10 @@ void TfrmConst::GetScript(TqzDBForm* owner, const QString& schema, const QString
                           QIODevice* stream) {
     std::unique_ptr<TfrmConst> form(new TfrmConst(schema, objectName, QString(), TMode::script));
     form->Initialize(owner);
+    // A script makes the key: its index keeps its partitioning also when the
+    // script is taken while a table compiles, whose storage clauses follow
+    // the display option.
+    form->fraStorage->MakesObject = true;
     QStringList lines;
     form->MakeCreateSource(lines);
     WriteScript(lines, stream);

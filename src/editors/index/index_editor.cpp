@@ -811,6 +811,10 @@ void TfrmIndex::actSaveExecute() {
 void TfrmIndex::GetScript(TqzDBForm* owner, const QString& schema, const QString& objectName,
                           QIODevice* stream) {
     std::unique_ptr<TfrmIndex> form(new TfrmIndex(schema, objectName, omDefine, QString(), true));
+    // A script makes the index: it keeps its partitioning also when it is
+    // taken while a table compiles, whose storage clauses follow the display
+    // option (a table made again takes its indexes' scripts).
+    form->fraStorage->MakesObject = true;
     form->Initialize(owner);
     WriteScript(MemoLines(form->fraSourceMemo->txtSQL), stream);
 }
