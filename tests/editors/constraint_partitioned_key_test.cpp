@@ -123,3 +123,21 @@ TEST_F(ConstraintPartitionedKeyTest, AKeysScriptKeepsItsPartitionedIndexWhileATa
         EXPECT_TRUE(text.contains("PARTITION P1 VALUES LESS THAN (1000)")) << text.toStdString();
     }
 }
+
+// The storage a table's CREATE writes after a key: a table made again while
+// the option to show storage clauses is off asks for it, and a partitioned
+// index gives its clause then (a plain one gives nothing, and the key line
+// stays as it is).
+TEST_F(ConstraintPartitionedKeyTest, AKeysStorageForItsTableKeepsThePartitioning) {
+    TfrmConst* host = TfrmConst::Open(form.get(), "HR", "EMP_PK", QString());
+    ASSERT_TRUE(host);
+    TableCompiling = true;
+    const auto reset = qScopeGuard([] { TableCompiling = false; });
+    QStringList storage;
+    TfrmConst::GetStorageScript(host, "HR", "EMP_PK", storage);
+    const QString text = storage.join("\n");
+    EXPECT_TRUE(text.contains("GLOBAL PARTITION BY RANGE(EMPNO)")) << text.toStdString();
+    EXPECT_TRUE(text.contains("PARTITION P1 VALUES LESS THAN (1000)")) << text.toStdString();
+    host->SetModified(false);
+    host->close();
+}

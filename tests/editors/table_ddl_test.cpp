@@ -224,6 +224,42 @@ TEST(TableCreateText, ExistingConstraintsDisabledStatesAndCopies) {
     EXPECT_TEXT(CreateTableHead(in).at(4), "    CONSTRAINT PK_EMP PRIMARY KEY (EMPNO, CODE) USING INDEX,");
 }
 
+// Without storage details a table made again keeps a key's partitioned index:
+// the key's storage gives its clause then (nothing for a plain index), and the
+// key line takes it; a disabled key takes none. Elsewhere nothing is asked.
+TEST(TableCreateText, ARebuiltTablesKeysKeepTheirPartitionedIndexes) {
+    OptionGuard options;
+    TCreateInput in;
+    in.dbVer = qzo::app::release::kOracle19;
+    in.prefix = "SCOTT.";
+    in.name = "EMP";
+    in.columns = {Col("EMPNO", "NUMBER", "4", true, {}, true), Col("CODE", "CHAR", "2"),
+                  Col("DEPT", "CHAR", "2")};
+    in.nodes = {Category("CONSTRAINT", kImgConstraint), Constraint("PK_EMP", "PRIMARY KEY", "(EMPNO)"),
+                Constraint("UK_CODE", "UNIQUE", "(CODE)"),
+                Constraint("UK_DEPT", "UNIQUE", "(DEPT)", "DISABLED")};
+    QStringList asked;
+    in.keyStorage = [&asked](const QString& name) {
+        asked << name;
+        return name == "PK_EMP"
+                   ? QStringList({"        GLOBAL PARTITION BY RANGE(EMPNO)", "        (",
+                                  "            PARTITION P1 VALUES LESS THAN (MAXVALUE)", "        )"})
+                   : QStringList();
+    };
+    const QStringList plain = {"    CONSTRAINT PK_EMP PRIMARY KEY (EMPNO),",
+                               "    CONSTRAINT UK_CODE UNIQUE (CODE),",
+                               "    CONSTRAINT UK_DEPT UNIQUE (DEPT) DISABLE"};
+    EXPECT_TEXT(CreateTableHead(in).mid(5, 3), plain);
+    EXPECT_TRUE(asked.isEmpty());
+    in.keyIndexClauses = true;
+    EXPECT_TEXT(CreateTableHead(in).mid(5, 7),
+                QStringList({"    CONSTRAINT PK_EMP PRIMARY KEY (EMPNO) USING INDEX",
+                             "        GLOBAL PARTITION BY RANGE(EMPNO)", "        (",
+                             "            PARTITION P1 VALUES LESS THAN (MAXVALUE)", "        ),"}) +
+                    plain.mid(1));
+    EXPECT_EQ(asked, QStringList({"PK_EMP", "UK_CODE"}));
+}
+
 TEST(TableCreateText, ObjectTablesAndLobClauses) {
     OptionGuard options;
     TCreateInput in;

@@ -366,6 +366,30 @@ TEST_F(TableCompileTest, ATableLeftDroppedByARefusedCreateIsMadeByTheNextCompile
     EXPECT_TRUE(Changes().contains("DROP TABLE SCOTT.EMP CASCADE CONSTRAINTS"));
 }
 
+// A key of a table made again keeps its partitioned index while the option to
+// show storage clauses is off: its storage is asked for and the key line takes
+// the index clause it gives (a plain index gives none).
+TEST_F(TableCompileTest, ARebuildKeepsAKeysIndexClauseWithoutStorageClauses) {
+    ASSERT_FALSE(G_Option.ShowStorageSource);
+    ServeConstraints({{"PK_EMP", "P", nullptr, nullptr, nullptr, nullptr, "ENABLED", "USER NAME"}});
+    ServeConsColumns("PK_EMP", {{"EMPNO"}});
+    QStringList asked;
+    catalog().Provide<qzo::editors::SvcKeyStorageScript>(
+        [&asked](qzo::app::TqzForm*, const QString&, const QString& name, QStringList& lines) {
+            asked << name;
+            lines << "        LOCAL";
+        });
+    TfrmTable* w = OpenForRebuild();
+    ASSERT_TRUE(asked.isEmpty());
+    server.clearLog();
+    w->Compile();
+    EXPECT_EQ(asked, QStringList({"PK_EMP"}));
+    const QStringList ran = Changes();
+    ASSERT_GE(ran.size(), 3);
+    EXPECT_TRUE(ran.at(2).contains("    CONSTRAINT PK_EMP PRIMARY KEY (EMPNO) USING INDEX\n        LOCAL\n)"))
+        << ran.at(2).toStdString();
+}
+
 // Without a backup copy the rows were given up when the user said yes; the
 // table left dropped is made again with what stood on it, and nothing asks
 // about losing the rows a second time.

@@ -846,6 +846,9 @@ void TfrmConst::GetStorageScript(TqzForm* tableEditor, const QString& schema, co
     const int type = form->ConstType();
     if (type != ctPrimary && type != ctUnique)
         return;
+    // The table's CREATE makes the key: a partitioned index keeps its clause
+    // whatever the display option says.
+    form->fraStorage->MakesObject = true;
     QStringList lines;
     form->MakeCreateSource(lines);
     DeleteEmptyLines(lines);
