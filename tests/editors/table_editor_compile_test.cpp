@@ -75,6 +75,16 @@ protected:
             .when(
                 [this, names = BindsAre({"SCOTT", "EMP"})](const Call& c) { return !tableGone && names(c); })
             .returns({{"1", FieldType::Number}}, {{1}});
+        // The backup copies made stand too.
+        server.onRegex("^CREATE TABLE SCOTT\\.EMP_").when([this](const Call& c) {
+            copies << c.sql.section('\n', 0, 0).mid(QString("CREATE TABLE SCOTT.").size());
+            return false;
+        });
+        server.on(TableExistsQuery())
+            .when([this](const Call& c) {
+                return c.binds.size() == 2 && copies.contains(c.binds[1].values.at(0).toString());
+            })
+            .returns({{"1", FieldType::Number}}, {{1}});
     }
     // A new column in the empty last row and a new comment: an ALTER.
     static TqzStringGrid* AddBonusAndComment(TfrmTable* w) {
@@ -116,6 +126,7 @@ protected:
     QList<QStringList> previews;
     QStringList guards;
     bool tableGone = false;
+    QStringList copies;
 };
 
 }  // namespace
@@ -289,6 +300,8 @@ TEST_F(TableCompileTest, AFailingCopyStopsBeforeTheDropAndTheCopyIsNamed) {
     for (const QString& s : Changes())
         EXPECT_FALSE(s.startsWith("DROP TABLE SCOTT.EMP")) << s.toStdString();
     EXPECT_TRUE(w->Modified());
+    // The refused copy made none: no box names one as left behind.
+    EXPECT_TRUE(responder.messages().empty());
 }
 
 // A rebuild drops the table and makes it again: what of it ran is not taken

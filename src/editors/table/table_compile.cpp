@@ -496,9 +496,9 @@ void TfrmTable::ShowBackupLeft(const QString& copy) {
         mb::OK | mb::ICONINFORMATION);
 }
 
-bool TfrmTable::TableExists() {
-    return HasRow(TableExistsQuery(),
-                  {{QStringLiteral("OWNER"), cmbSchema->Text()}, {QStringLiteral("NAME"), txtName->text()}});
+bool TfrmTable::TableExists(const QString& name) {
+    return HasRow(TableExistsQuery(), {{QStringLiteral("OWNER"), cmbSchema->Text()},
+                                       {QStringLiteral("NAME"), name.isEmpty() ? txtName->text() : name}});
 }
 
 bool TfrmTable::AfterFailedRun() {
@@ -530,7 +530,8 @@ bool TfrmTable::AfterFailedRun() {
             return false;
         }
     }
-    if (!m_plan.copy.isEmpty())
+    // A refused copy made none: only a copy that stands is named.
+    if (!m_plan.copy.isEmpty() && (!conn || conn->Lost() || TableExists(m_plan.copy)))
         ShowBackupLeft(m_plan.copy);
     return false;
 }

@@ -379,8 +379,9 @@ private:
         QStringList dependents;
     };
     std::optional<TDroppedTable> m_dropped;
-    // Whether the table (as named in the boxes) stands on the server.
-    bool TableExists();
+    // Whether the table named (by default the one in the boxes) stands in the
+    // table's schema on the server.
+    bool TableExists(const QString& name = QString());
     int m_selCol = 1, m_selRow = 1;
 };
 
