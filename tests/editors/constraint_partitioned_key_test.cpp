@@ -88,7 +88,7 @@ TEST_F(ConstraintPartitionedKeyTest, AKeyMadeAgainKeepsItsPartitionedIndex) {
     w->MakeCreateSource(shown);
     EXPECT_EQ(shown, QStringList(
                          {"ALTER TABLE HR.EMP ADD CONSTRAINT EMP_PK", "PRIMARY KEY (EMPNO)", "ENABLE", "/"}));
-    w->chkEnabled->setChecked(false);
+    // Any change drops and adds the key (a disabled one takes no index clause).
     w->SetModified(true);
     w->Compile();
     ASSERT_EQ(previews.size(), 1);
@@ -97,7 +97,7 @@ TEST_F(ConstraintPartitionedKeyTest, AKeyMadeAgainKeepsItsPartitionedIndex) {
     EXPECT_TRUE(text.contains("PRIMARY KEY (EMPNO)\nUSING INDEX")) << text.toStdString();
     EXPECT_TRUE(text.contains("GLOBAL PARTITION BY RANGE(EMPNO)")) << text.toStdString();
     EXPECT_TRUE(text.contains("    PARTITION P1 VALUES LESS THAN (1000)")) << text.toStdString();
-    EXPECT_TRUE(text.contains("DISABLE")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\nENABLE\n")) << text.toStdString();
     EXPECT_FALSE(w->fraStorage->MakesObject);
     w->SetModified(false);
     w->close();
