@@ -14,10 +14,10 @@
 #include "fake_db_form.h"
 #include "main_stub.h"
 #include "partitioned_index_answers.h"
+#include "script_in_memory.h"
 #include "support/option_guard.h"
 #include "support/scripted_server.h"
 
-#include <QBuffer>
 #include <QScopeGuard>
 #include <gtest/gtest.h>
 
@@ -110,14 +110,9 @@ TEST_F(ConstraintPartitionedKeyTest, AKeyMadeAgainKeepsItsPartitionedIndex) {
 TEST_F(ConstraintPartitionedKeyTest, AKeysScriptKeepsItsPartitionedIndexWhileATableCompiles) {
     for (const bool tableCompiling : {false, true}) {
         SCOPED_TRACE(tableCompiling);
-        TableCompiling = tableCompiling;
-        const auto reset = qScopeGuard([] { TableCompiling = false; });
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        TfrmConst::GetScript(form.get(), "HR", "EMP_PK", &buffer);
-        const QString text =
-            QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+        const QString text = qzo::test::ScriptInMemory(
+            [&](QIODevice* stream) { TfrmConst::GetScript(form.get(), "HR", "EMP_PK", stream); },
+            tableCompiling);
         EXPECT_TRUE(text.contains("PRIMARY KEY (EMPNO)\r\nUSING INDEX")) << text.toStdString();
         EXPECT_TRUE(text.contains("GLOBAL PARTITION BY RANGE(EMPNO)")) << text.toStdString();
         EXPECT_TRUE(text.contains("PARTITION P1 VALUES LESS THAN (1000)")) << text.toStdString();

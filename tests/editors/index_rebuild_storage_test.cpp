@@ -14,12 +14,11 @@
 #include "fake_db_form.h"
 #include "main_stub.h"
 #include "partitioned_index_answers.h"
+#include "script_in_memory.h"
 #include "support/option_guard.h"
 #include "support/scripted_server.h"
 
-#include <QBuffer>
 #include <QListWidget>
-#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 using namespace qzo::app;
@@ -97,14 +96,9 @@ TEST_F(IndexRebuildStorageTest, ARebuiltPartitionedIndexIsMadePartitionedAgain) 
 TEST_F(IndexRebuildStorageTest, AnIndexScriptTakenWhileATableCompilesKeepsItsPartitioning) {
     for (const bool tableCompiling : {false, true}) {
         SCOPED_TRACE(tableCompiling);
-        TableCompiling = tableCompiling;
-        const auto reset = qScopeGuard([] { TableCompiling = false; });
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        TfrmIndex::GetScript(form.get(), QStringLiteral("HR"), QStringLiteral("EMP_IX"), &buffer);
-        const QString text =
-            QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+        const QString text = qzo::test::ScriptInMemory(
+            [&](QIODevice* stream) { TfrmIndex::GetScript(form.get(), "HR", "EMP_IX", stream); },
+            tableCompiling);
         EXPECT_TRUE(text.contains("CREATE INDEX HR.EMP_IX")) << text.toStdString();
         EXPECT_TRUE(text.contains("GLOBAL PARTITION BY RANGE(EMPNO)")) << text.toStdString();
         EXPECT_TRUE(text.contains("PARTITION P1 VALUES LESS THAN (1000)")) << text.toStdString();
