@@ -43,6 +43,16 @@ TStorageModel PartitionModel(int objType, T kind, const QVector<TStorageRow>& pa
     return m;
 }
 
+// Subpartition S1 of P1, as loaded in USERS, moved to DATA2.
+void MoveSubpartitionToData2(TStorageModel& m) {
+    TStorageRow sub;
+    sub.cells = QStringList{"P1", "S1", "", "", "USERS"};
+    sub.loadPos = 1;
+    sub.saved = sub.cells;
+    sub.cells[4] = "DATA2";
+    m.subs = {sub};
+}
+
 }  // namespace
 
 TEST(StoragePartitionMove, ATablePartitionMoveKeepsTheIndexes) {
@@ -68,14 +78,7 @@ TEST(StoragePartitionMove, ATablePartitionMoveKeepsTheIndexes) {
         {"subpartition to another tablespace",
          otTable,
          T::ptRangeHash,
-         [](TStorageModel& m) {
-             TStorageRow sub;
-             sub.cells = QStringList{"P1", "S1", "", "", "USERS"};
-             sub.loadPos = 1;
-             sub.saved = sub.cells;
-             sub.cells[4] = "DATA2";
-             m.subs = {sub};
-         },
+         MoveSubpartitionToData2,
          {"ALTER TABLE S.T MOVE", "SUBPARTITION S1", "TABLESPACE DATA2", "UPDATE INDEXES", "/"}},
         {"partition not yet read back",
          otTable,
@@ -118,14 +121,7 @@ TEST(StoragePartitionMove, OnlineComesLastInEveryMove) {
           "        ONLINE", "/"}},
         {"subpartition to another tablespace",
          T::ptRangeHash,
-         [](TStorageModel& m) {
-             TStorageRow sub;
-             sub.cells = QStringList{"P1", "S1", "", "", "USERS"};
-             sub.loadPos = 1;
-             sub.saved = sub.cells;
-             sub.cells[4] = "DATA2";
-             m.subs = {sub};
-         },
+         MoveSubpartitionToData2,
          {"ALTER TABLE S.T MOVE", "SUBPARTITION S1", "TABLESPACE DATA2", "UPDATE INDEXES", "ONLINE", "/"}},
     };
     for (const Case& c : cases) {
