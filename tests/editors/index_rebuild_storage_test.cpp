@@ -14,7 +14,10 @@
 #include "fake_db_form.h"
 #include "main_stub.h"
 #include "partitioned_index_answers.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
 #include "script_in_memory.h"
+#include "support/dialog_responder.h"
 #include "support/option_guard.h"
 #include "support/scripted_server.h"
 
@@ -25,6 +28,7 @@ using namespace qzo::app;
 using namespace qzo::editors;
 using qzo::connection::OCIVersion;
 using qzo::test::FieldType;
+namespace mb = qzo::platform::mb;
 
 namespace {
 
@@ -103,4 +107,35 @@ TEST_F(IndexRebuildStorageTest, AnIndexScriptTakenWhileATableCompilesKeepsItsPar
         EXPECT_TRUE(text.contains("GLOBAL PARTITION BY RANGE(EMPNO)")) << text.toStdString();
         EXPECT_TRUE(text.contains("PARTITION P1 VALUES LESS THAN (1000)")) << text.toStdString();
     }
+}
+
+// A bitmap join index's columns are other tables': the window would write it
+// as an index on its own table, which the server refuses after the DROP, and
+// its loaded definition is written the same way. A change that makes it again
+// is refused before anything runs; the source page's own text still runs.
+TEST_F(IndexRebuildStorageTest, ABitmapJoinIndexIsNotMadeAgainFromTheDefinition) {
+    server.on(JoinIndexQuery()).returns({{"1", FieldType::Number}}, {{1}});
+    TfrmIndex* w = TfrmIndex::Open(form.get(), QStringLiteral("HR"), QStringLiteral("EMP_IX"), omDefine, {});
+    ASSERT_TRUE(w);
+    w->lstTabCol->item(2)->setSelected(true);
+    w->btnInsClick();
+    ASSERT_TRUE(w->NeedsRebuild());
+    server.clearLog();
+    {
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDOK);
+        EXPECT_THROW(w->Compile(), qzo::platform::EAbort);
+        ASSERT_EQ(responder.messages().size(), 1);
+        EXPECT_EQ(responder.messages().at(0).text,
+                  "ビットマップ結合インデックスは再作成できないため、この変更は実行できません。"
+                  "ソースで定義を修正して下さい。");
+    }
+    EXPECT_TRUE(previews.isEmpty());
+    const std::optional<qzo::test::LogEntry> asked = server.lastStatement("JOIN_INDEX");
+    ASSERT_TRUE(asked.has_value());
+    EXPECT_EQ(asked->bind("OWNER").toString(), "HR");
+    EXPECT_EQ(asked->bind("NAME").toString(), "EMP_IX");
+    EXPECT_TRUE(w->Modified());
+    w->SetModified(false);
+    w->close();
 }

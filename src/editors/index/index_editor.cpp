@@ -715,6 +715,16 @@ void TfrmIndex::CheckCompile() {
     }
     if (page == tabStorage)
         fraStorage->Check();
+    // The window writes a bitmap join index as one on its table alone, with
+    // columns that are other tables': made again it would be dropped and then
+    // refused, and so would its definition as loaded. Only the source page's
+    // own text makes it again.
+    if (!IsNew() && page != tabSource && NeedsRebuild() && DBVer() >= qzo::app::release::kOracle9 &&
+        HasRow(JoinIndexQuery(),
+               {{QStringLiteral("OWNER"), cmbSchema->Text()}, {QStringLiteral("NAME"), txtName->text()}}))
+        refuse(tr("ビットマップ結合インデックスは再作成できないため、この変更は実行できません。"
+                  "ソースで定義を修正して下さい。"),
+               pagObject);
 }
 
 void TfrmIndex::BuildStatements(QStringList& list) {
