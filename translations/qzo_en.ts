@@ -7173,6 +7173,12 @@ Change the check?</translation>
 <context>
     <name>qzo::editors::TfrmIndex</name>
     <message>
+        <source>ビットマップ結合インデックスのスクリプトは出力できません。
+%1.%2</source>
+        <translation>The script of a bitmap join index cannot be written.
+%1.%2</translation>
+    </message>
+    <message>
         <source>ビットマップ結合インデックスは再作成できないため、この変更は実行できません。ソースで定義を修正して下さい。</source>
         <translation>A bitmap join index cannot be re-created, so this change cannot be made. Edit its definition on the source page.</translation>
     </message>

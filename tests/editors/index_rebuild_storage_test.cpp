@@ -139,3 +139,17 @@ TEST_F(IndexRebuildStorageTest, ABitmapJoinIndexIsNotMadeAgainFromTheDefinition)
     w->SetModified(false);
     w->close();
 }
+
+// The script of a bitmap join index says it cannot be written instead of
+// writing an index on its table alone: a table made again takes it to make
+// the index again after the table's DROP, and stops before anything runs.
+TEST_F(IndexRebuildStorageTest, ABitmapJoinIndexsScriptIsNotWritten) {
+    server.on(JoinIndexQuery()).returns({{"1", FieldType::Number}}, {{1}});
+    try {
+        const QString text = qzo::test::ScriptInMemory(
+            [&](QIODevice* stream) { TfrmIndex::GetScript(form.get(), "HR", "EMP_IX", stream); }, true);
+        ADD_FAILURE() << text.toStdString();
+    } catch (const qzo::Error& e) {
+        EXPECT_EQ(e.message(), "ビットマップ結合インデックスのスクリプトは出力できません。\nHR.EMP_IX");
+    }
+}
