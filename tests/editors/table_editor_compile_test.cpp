@@ -379,6 +379,22 @@ TEST_F(TableCompileTest, ATableLeftDroppedByARefusedCreateIsMadeByTheNextCompile
     EXPECT_TRUE(Changes().contains("DROP TABLE SCOTT.EMP CASCADE CONSTRAINTS"));
 }
 
+// A table found gone after a run whose copy was refused was gone before it
+// (the copy runs before the DROP): nothing says this run dropped it.
+TEST_F(TableCompileTest, ATableGoneBeforeARefusedCopyIsNotToldAsDroppedByIt) {
+    TfrmTable* w = OpenForRebuild();
+    tableGone = true;
+    server.onRegex("^CREATE TABLE SCOTT\\.EMP_").fails(942, "ORA-00942: table or view does not exist");
+    qzo::test::ScriptedResponder responder;
+    responder.allowUnused();
+    responder.answer(mb::IDOK);
+    server.clearLog();
+    w->Compile();
+    EXPECT_EQ(Changes().size(), 1);
+    EXPECT_TRUE(responder.messages().empty());
+    EXPECT_TRUE(w->Modified());
+}
+
 // A key of a table made again keeps its partitioned index while the option to
 // show storage clauses is off: its storage is asked for and the key line takes
 // the index clause it gives (a plain index gives none).

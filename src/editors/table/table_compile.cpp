@@ -507,9 +507,11 @@ bool TfrmTable::AfterFailedRun() {
     // up from its CREATE.
     qzo::db::Connection* conn = OwnerForm()->dbsMain();
     if (m_plan.rebuildRun && conn && !conn->Lost()) {
+        // The copy is a guard before the DROP: a table found gone with no
+        // copy made was gone before this run, which dropped nothing.
         if (TableExists()) {
             m_dropped.reset();
-        } else {
+        } else if (m_plan.resumed || m_plan.copy.isEmpty() || TableExists(m_plan.copy)) {
             if (!m_plan.resumed)
                 m_dropped = TDroppedTable{m_plan.copy, m_plan.hasLong, m_plan.current, m_plan.dependents};
             const QString table =
