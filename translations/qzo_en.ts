@@ -7185,6 +7185,16 @@ Change the check?</translation>
 <context>
     <name>qzo::editors::TfrmIndex</name>
     <message>
+        <source>ビットマップ結合インデックスのスクリプトは出力できません。
+%1.%2</source>
+        <translation>The script of a bitmap join index cannot be written.
+%1.%2</translation>
+    </message>
+    <message>
+        <source>ビットマップ結合インデックスは再作成できないため、この変更は実行できません。ソースで定義を修正して下さい。</source>
+        <translation>A bitmap join index cannot be re-created, so this change cannot be made. Edit its definition on the source page.</translation>
+    </message>
+    <message>
         <source>出力(&amp;P)</source>
         <translation>&amp;Output</translation>
     </message>
@@ -8936,6 +8946,26 @@ Every object stored in it is dropped too.</translation>
 %1.%2</source>
         <translation>The backup table is still there.
 %1.%2</translation>
+    </message>
+    <message>
+        <source>定義を直して作成すると、テーブルを作成し、続く手順（行の書き戻し、索引、トリガー、参照制約、権限）を実行します。</source>
+        <translation>Correct the definition and create it: the table is created and the remaining steps (copying the rows back, indexes, triggers, referential constraints, privileges) are run.</translation>
+    </message>
+    <message>
+        <source>テーブル %1 は削除されましたが、作成し直せませんでした。
+行は退避されていません。
+%2</source>
+        <translation>Table %1 was dropped but could not be created again.
+Its rows were not backed up.
+%2</translation>
+    </message>
+    <message>
+        <source>テーブル %1 は削除されましたが、作成し直せませんでした。
+行は退避テーブル %2 に残っています。
+%3</source>
+        <translation>Table %1 was dropped but could not be created again.
+Its rows are in the backup table %2.
+%3</translation>
     </message>
     <message>
         <source>表示件数には1以上の整数を入力して下さい。</source>

@@ -14,9 +14,11 @@
 #include "fake_db_form.h"
 #include "main_stub.h"
 #include "partitioned_index_answers.h"
+#include "script_in_memory.h"
 #include "support/option_guard.h"
 #include "support/scripted_server.h"
 
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 using namespace qzo::app;
@@ -86,7 +88,7 @@ TEST_F(ConstraintPartitionedKeyTest, AKeyMadeAgainKeepsItsPartitionedIndex) {
     w->MakeCreateSource(shown);
     EXPECT_EQ(shown, QStringList(
                          {"ALTER TABLE HR.EMP ADD CONSTRAINT EMP_PK", "PRIMARY KEY (EMPNO)", "ENABLE", "/"}));
-    w->chkEnabled->setChecked(false);
+    // Any change drops and adds the key (a disabled one takes no index clause).
     w->SetModified(true);
     w->Compile();
     ASSERT_EQ(previews.size(), 1);
@@ -95,8 +97,42 @@ TEST_F(ConstraintPartitionedKeyTest, AKeyMadeAgainKeepsItsPartitionedIndex) {
     EXPECT_TRUE(text.contains("PRIMARY KEY (EMPNO)\nUSING INDEX")) << text.toStdString();
     EXPECT_TRUE(text.contains("GLOBAL PARTITION BY RANGE(EMPNO)")) << text.toStdString();
     EXPECT_TRUE(text.contains("    PARTITION P1 VALUES LESS THAN (1000)")) << text.toStdString();
-    EXPECT_TRUE(text.contains("DISABLE")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\nENABLE\n")) << text.toStdString();
     EXPECT_FALSE(w->fraStorage->MakesObject);
     w->SetModified(false);
     w->close();
+}
+
+// A key's script is taken while a table compiles too (a table made again
+// writes what stands on it from its objects' scripts), and that compile's
+// storage clauses follow the display option: with the option off the script
+// wrote USING INDEX without the index's partitioning.
+TEST_F(ConstraintPartitionedKeyTest, AKeysScriptKeepsItsPartitionedIndexWhileATableCompiles) {
+    for (const bool tableCompiling : {false, true}) {
+        SCOPED_TRACE(tableCompiling);
+        const QString text = qzo::test::ScriptInMemory(
+            [&](QIODevice* stream) { TfrmConst::GetScript(form.get(), "HR", "EMP_PK", stream); },
+            tableCompiling);
+        EXPECT_TRUE(text.contains("PRIMARY KEY (EMPNO)\r\nUSING INDEX")) << text.toStdString();
+        EXPECT_TRUE(text.contains("GLOBAL PARTITION BY RANGE(EMPNO)")) << text.toStdString();
+        EXPECT_TRUE(text.contains("PARTITION P1 VALUES LESS THAN (1000)")) << text.toStdString();
+    }
+}
+
+// The storage a table's CREATE writes after a key: a table made again while
+// the option to show storage clauses is off asks for it, and a partitioned
+// index gives its clause then (a plain one gives nothing, and the key line
+// stays as it is).
+TEST_F(ConstraintPartitionedKeyTest, AKeysStorageForItsTableKeepsThePartitioning) {
+    TfrmConst* host = TfrmConst::Open(form.get(), "HR", "EMP_PK", QString());
+    ASSERT_TRUE(host);
+    TableCompiling = true;
+    const auto reset = qScopeGuard([] { TableCompiling = false; });
+    QStringList storage;
+    TfrmConst::GetStorageScript(host, "HR", "EMP_PK", storage);
+    const QString text = storage.join("\n");
+    EXPECT_TRUE(text.contains("GLOBAL PARTITION BY RANGE(EMPNO)")) << text.toStdString();
+    EXPECT_TRUE(text.contains("PARTITION P1 VALUES LESS THAN (1000)")) << text.toStdString();
+    host->SetModified(false);
+    host->close();
 }

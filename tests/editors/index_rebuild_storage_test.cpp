@@ -14,6 +14,10 @@
 #include "fake_db_form.h"
 #include "main_stub.h"
 #include "partitioned_index_answers.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "script_in_memory.h"
+#include "support/dialog_responder.h"
 #include "support/option_guard.h"
 #include "support/scripted_server.h"
 
@@ -24,6 +28,7 @@ using namespace qzo::app;
 using namespace qzo::editors;
 using qzo::connection::OCIVersion;
 using qzo::test::FieldType;
+namespace mb = qzo::platform::mb;
 
 namespace {
 
@@ -85,4 +90,66 @@ TEST_F(IndexRebuildStorageTest, ARebuiltPartitionedIndexIsMadePartitionedAgain) 
     EXPECT_TRUE(text.contains("    PARTITION P1 VALUES LESS THAN (1000)")) << text.toStdString();
     w->SetModified(false);
     w->close();
+}
+
+// A table made again takes its indexes' scripts while its compile runs, and
+// the storage frame shows that compile's clauses as the display option says:
+// with the option off the script of a partitioned index lost its partitioning,
+// and the index came back on the rebuilt table as one that is not partitioned
+// (a bitmap one was refused on a partitioned table).
+TEST_F(IndexRebuildStorageTest, AnIndexScriptTakenWhileATableCompilesKeepsItsPartitioning) {
+    for (const bool tableCompiling : {false, true}) {
+        SCOPED_TRACE(tableCompiling);
+        const QString text = qzo::test::ScriptInMemory(
+            [&](QIODevice* stream) { TfrmIndex::GetScript(form.get(), "HR", "EMP_IX", stream); },
+            tableCompiling);
+        EXPECT_TRUE(text.contains("CREATE INDEX HR.EMP_IX")) << text.toStdString();
+        EXPECT_TRUE(text.contains("GLOBAL PARTITION BY RANGE(EMPNO)")) << text.toStdString();
+        EXPECT_TRUE(text.contains("PARTITION P1 VALUES LESS THAN (1000)")) << text.toStdString();
+    }
+}
+
+// A bitmap join index's columns are other tables': the window would write it
+// as an index on its own table, which the server refuses after the DROP, and
+// its loaded definition is written the same way. A change that makes it again
+// is refused before anything runs; the source page's own text still runs.
+TEST_F(IndexRebuildStorageTest, ABitmapJoinIndexIsNotMadeAgainFromTheDefinition) {
+    server.on(JoinIndexQuery()).returns({{"1", FieldType::Number}}, {{1}});
+    TfrmIndex* w = TfrmIndex::Open(form.get(), QStringLiteral("HR"), QStringLiteral("EMP_IX"), omDefine, {});
+    ASSERT_TRUE(w);
+    w->lstTabCol->item(2)->setSelected(true);
+    w->btnInsClick();
+    ASSERT_TRUE(w->NeedsRebuild());
+    server.clearLog();
+    {
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDOK);
+        EXPECT_THROW(w->Compile(), qzo::platform::EAbort);
+        ASSERT_EQ(responder.messages().size(), 1);
+        EXPECT_EQ(responder.messages().at(0).text,
+                  "ビットマップ結合インデックスは再作成できないため、この変更は実行できません。"
+                  "ソースで定義を修正して下さい。");
+    }
+    EXPECT_TRUE(previews.isEmpty());
+    const std::optional<qzo::test::LogEntry> asked = server.lastStatement("JOIN_INDEX");
+    ASSERT_TRUE(asked.has_value());
+    EXPECT_EQ(asked->bind("OWNER").toString(), "HR");
+    EXPECT_EQ(asked->bind("NAME").toString(), "EMP_IX");
+    EXPECT_TRUE(w->Modified());
+    w->SetModified(false);
+    w->close();
+}
+
+// The script of a bitmap join index says it cannot be written instead of
+// writing an index on its table alone: a table made again takes it to make
+// the index again after the table's DROP, and stops before anything runs.
+TEST_F(IndexRebuildStorageTest, ABitmapJoinIndexsScriptIsNotWritten) {
+    server.on(JoinIndexQuery()).returns({{"1", FieldType::Number}}, {{1}});
+    try {
+        const QString text = qzo::test::ScriptInMemory(
+            [&](QIODevice* stream) { TfrmIndex::GetScript(form.get(), "HR", "EMP_IX", stream); }, true);
+        ADD_FAILURE() << text.toStdString();
+    } catch (const qzo::Error& e) {
+        EXPECT_EQ(e.message(), "ビットマップ結合インデックスのスクリプトは出力できません。\nHR.EMP_IX");
+    }
 }

@@ -3,7 +3,7 @@
 // index partitions and every global index UNUSABLE, and the index rebuild the
 // action offers refuses a partitioned index as a whole: the move keeps them.
 // A partition added to a hash-partitioned object takes fewer clauses than one
-// added by bounds.
+// added by bounds. A move online says so where the server takes it.
 #include "app/object_types.h"
 #include "editors/storage/storage_source.h"
 #include "support/option_guard.h"
@@ -43,6 +43,16 @@ TStorageModel PartitionModel(int objType, T kind, const QVector<TStorageRow>& pa
     return m;
 }
 
+// Subpartition S1 of P1, as loaded in USERS, moved to DATA2.
+void MoveSubpartitionToData2(TStorageModel& m) {
+    TStorageRow sub;
+    sub.cells = QStringList{"P1", "S1", "", "", "USERS"};
+    sub.loadPos = 1;
+    sub.saved = sub.cells;
+    sub.cells[4] = "DATA2";
+    m.subs = {sub};
+}
+
 }  // namespace
 
 TEST(StoragePartitionMove, ATablePartitionMoveKeepsTheIndexes) {
@@ -68,14 +78,7 @@ TEST(StoragePartitionMove, ATablePartitionMoveKeepsTheIndexes) {
         {"subpartition to another tablespace",
          otTable,
          T::ptRangeHash,
-         [](TStorageModel& m) {
-             TStorageRow sub;
-             sub.cells = QStringList{"P1", "S1", "", "", "USERS"};
-             sub.loadPos = 1;
-             sub.saved = sub.cells;
-             sub.cells[4] = "DATA2";
-             m.subs = {sub};
-         },
+         MoveSubpartitionToData2,
          {"ALTER TABLE S.T MOVE", "SUBPARTITION S1", "TABLESPACE DATA2", "UPDATE INDEXES", "/"}},
         {"partition not yet read back",
          otTable,
@@ -90,6 +93,42 @@ TEST(StoragePartitionMove, ATablePartitionMoveKeepsTheIndexes) {
         c.edit(m);
         QStringList out;
         MovePartitionStatements(m, false, out);
+        EXPECT_EQ(out, c.expected) << c.name;
+    }
+}
+
+// With "move online" ticked the server takes ONLINE only at the end of a
+// partition's or subpartition's move, after UPDATE INDEXES (ALTER TABLE ...
+// MOVE ONLINE PARTITION is refused).
+TEST(StoragePartitionMove, OnlineComesLastInEveryMove) {
+    qzo::test::OptionGuard options;
+    struct Case {
+        const char* name;
+        T kind;
+        std::function<void(TStorageModel&)> edit;
+        QStringList expected;
+    };
+    const std::vector<Case> cases = {
+        {"loaded partition to another tablespace",
+         T::ptRange,
+         [](TStorageModel& m) { m.parts[0].cells[8] = "DATA2"; },
+         {"ALTER TABLE S.T MOVE", "PARTITION P1", "        TABLESPACE DATA2", "        UPDATE INDEXES",
+          "        ONLINE", "/"}},
+        {"partition not yet read back",
+         T::ptList,
+         [](TStorageModel& m) { m.parts = {Partition("P1", "10", 0)}; },
+         {"ALTER TABLE S.T MOVE", "PARTITION P1", "        TABLESPACE USERS", "        UPDATE INDEXES",
+          "        ONLINE", "/"}},
+        {"subpartition to another tablespace",
+         T::ptRangeHash,
+         MoveSubpartitionToData2,
+         {"ALTER TABLE S.T MOVE", "SUBPARTITION S1", "TABLESPACE DATA2", "UPDATE INDEXES", "ONLINE", "/"}},
+    };
+    for (const Case& c : cases) {
+        TStorageModel m = PartitionModel(otTable, c.kind, {Partition("P1", "10", 1)});
+        c.edit(m);
+        QStringList out;
+        MovePartitionStatements(m, true, out);
         EXPECT_EQ(out, c.expected) << c.name;
     }
 }

@@ -422,11 +422,26 @@ TEST(StorageAlter, MoveActionOnThePartitionPage) {
     m.subs = {sub};
     QStringList s;
     MovePartitionStatements(m, true, s);
-    EXPECT_EQ(s, QStringList({"ALTER TABLE S.T MOVE ONLINE", "PARTITION P1", " NO INMEMORY",
-                              "        TABLESPACE DATA2", "        STORAGE( FREELISTS 2)",
-                              "        UPDATE INDEXES", "/", "ALTER TABLE S.T MOVE ONLINE", "SUBPARTITION S1",
-                              "TABLESPACE DATA2", "UPDATE INDEXES", "/", "ALTER TABLE S.T MOVE ONLINE",
-                              "PARTITION P2", "        TABLESPACE USERS", "        UPDATE INDEXES", "/"}));
+    EXPECT_EQ(s, QStringList({"ALTER TABLE S.T MOVE",
+                              "PARTITION P1",
+                              " NO INMEMORY",
+                              "        TABLESPACE DATA2",
+                              "        STORAGE( FREELISTS 2)",
+                              "        UPDATE INDEXES",
+                              "        ONLINE",
+                              "/",
+                              "ALTER TABLE S.T MOVE",
+                              "SUBPARTITION S1",
+                              "TABLESPACE DATA2",
+                              "UPDATE INDEXES",
+                              "ONLINE",
+                              "/",
+                              "ALTER TABLE S.T MOVE",
+                              "PARTITION P2",
+                              "        TABLESPACE USERS",
+                              "        UPDATE INDEXES",
+                              "        ONLINE",
+                              "/"}));
     s.clear();
     m.parts = {Part("P1", "10", {}, 1)};
     m.subs.clear();

@@ -182,19 +182,22 @@ TEST(TableCreateText, ExistingConstraintsDisabledStatesAndCopies) {
                                     "    CONSTRAINT FK_X FOREIGN KEY (CODE) REFERENCES HR.X (CODE) "
                                     "ON DELETE CASCADE DISABLE",
                                     ")"}));
+    // With them an enabled key's index clause follows; the server takes none
+    // for a disabled key, which keeps its DISABLE instead of coming back enabled.
     in.showStorage = true;
     EXPECT_TEXT(CreateTableHead(in).mid(4, 2),
                 QStringList({"    CONSTRAINT PK_EMP PRIMARY KEY (EMPNO) USING INDEX,",
-                             "    CONSTRAINT UK_CODE UNIQUE (CODE) USING INDEX,"}));
+                             "    CONSTRAINT UK_CODE UNIQUE (CODE) DISABLE,"}));
     // Each key's index storage follows its line; the comma goes after the last of them.
     in.keyStorage = [](const QString& name) {
-        return name == "PK_EMP" ? QStringList({"        PCTFREE 10", "        TABLESPACE USERS"})
-                                : QStringList();
+        return QStringList({"        PCTFREE 10", "        TABLESPACE " + name});
     };
-    EXPECT_TEXT(
-        CreateTableHead(in).mid(4, 4),
-        QStringList({"    CONSTRAINT PK_EMP PRIMARY KEY (EMPNO) USING INDEX", "        PCTFREE 10",
-                     "        TABLESPACE USERS,", "    CONSTRAINT UK_CODE UNIQUE (CODE) USING INDEX,"}));
+    EXPECT_TEXT(CreateTableHead(in).mid(4, 4),
+                QStringList({"    CONSTRAINT PK_EMP PRIMARY KEY (EMPNO) USING INDEX", "        PCTFREE 10",
+                             "        TABLESPACE PK_EMP,", "    CONSTRAINT UK_CODE UNIQUE (CODE) DISABLE,"}));
+    in.nodes[1] = Constraint("PK_EMP", "PRIMARY KEY", "(EMPNO)", "DISABLED");
+    EXPECT_TEXT(CreateTableHead(in).at(4), "    CONSTRAINT PK_EMP PRIMARY KEY (EMPNO) DISABLE,");
+    in.nodes[1] = Constraint("PK_EMP", "PRIMARY KEY", "(EMPNO)");
     in.keyStorage = nullptr;
     // A key whose columns are no longer marked is left out.
     in.columns[0].key = false;
@@ -219,6 +222,42 @@ TEST(TableCreateText, ExistingConstraintsDisabledStatesAndCopies) {
     EXPECT_TEXT(CreateTableHead(in).at(4), "    CONSTRAINT PK_EMP PRIMARY KEY (EMPNO, CODE) USING INDEX,");
     in.nodes.removeAt(1);
     EXPECT_TEXT(CreateTableHead(in).at(4), "    CONSTRAINT PK_EMP PRIMARY KEY (EMPNO, CODE) USING INDEX,");
+}
+
+// Without storage details a table made again keeps a key's partitioned index:
+// the key's storage gives its clause then (nothing for a plain index), and the
+// key line takes it; a disabled key takes none. Elsewhere nothing is asked.
+TEST(TableCreateText, ARebuiltTablesKeysKeepTheirPartitionedIndexes) {
+    OptionGuard options;
+    TCreateInput in;
+    in.dbVer = qzo::app::release::kOracle19;
+    in.prefix = "SCOTT.";
+    in.name = "EMP";
+    in.columns = {Col("EMPNO", "NUMBER", "4", true, {}, true), Col("CODE", "CHAR", "2"),
+                  Col("DEPT", "CHAR", "2")};
+    in.nodes = {Category("CONSTRAINT", kImgConstraint), Constraint("PK_EMP", "PRIMARY KEY", "(EMPNO)"),
+                Constraint("UK_CODE", "UNIQUE", "(CODE)"),
+                Constraint("UK_DEPT", "UNIQUE", "(DEPT)", "DISABLED")};
+    QStringList asked;
+    in.keyStorage = [&asked](const QString& name) {
+        asked << name;
+        return name == "PK_EMP"
+                   ? QStringList({"        GLOBAL PARTITION BY RANGE(EMPNO)", "        (",
+                                  "            PARTITION P1 VALUES LESS THAN (MAXVALUE)", "        )"})
+                   : QStringList();
+    };
+    const QStringList plain = {"    CONSTRAINT PK_EMP PRIMARY KEY (EMPNO),",
+                               "    CONSTRAINT UK_CODE UNIQUE (CODE),",
+                               "    CONSTRAINT UK_DEPT UNIQUE (DEPT) DISABLE"};
+    EXPECT_TEXT(CreateTableHead(in).mid(5, 3), plain);
+    EXPECT_TRUE(asked.isEmpty());
+    in.keyIndexClauses = true;
+    EXPECT_TEXT(CreateTableHead(in).mid(5, 7),
+                QStringList({"    CONSTRAINT PK_EMP PRIMARY KEY (EMPNO) USING INDEX",
+                             "        GLOBAL PARTITION BY RANGE(EMPNO)", "        (",
+                             "            PARTITION P1 VALUES LESS THAN (MAXVALUE)", "        ),"}) +
+                    plain.mid(1));
+    EXPECT_EQ(asked, QStringList({"PK_EMP", "UK_CODE"}));
 }
 
 TEST(TableCreateText, ObjectTablesAndLobClauses) {

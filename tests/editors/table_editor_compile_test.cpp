@@ -61,6 +61,30 @@ protected:
         server.on(CopyBackColumnQuery(qzo::app::release::kOracle19))
             .returns({{"COLUMN_NAME", FieldType::Varchar2}, {"COLUMN_ID", FieldType::Number}},
                      {{"EMPNO", 1}, {"ENAME", 2}});
+        // SCOTT.EMP stands until a DROP of it runs and again once a CREATE of
+        // it runs; a rule a test adds to refuse either answers before these.
+        server.onRegex("^DROP TABLE SCOTT\\.EMP( |$)").when([this](const Call&) {
+            tableGone = true;
+            return false;
+        });
+        server.onRegex("^CREATE TABLE SCOTT\\.EMP\n").when([this](const Call&) {
+            tableGone = false;
+            return false;
+        });
+        server.on(TableExistsQuery())
+            .when(
+                [this, names = BindsAre({"SCOTT", "EMP"})](const Call& c) { return !tableGone && names(c); })
+            .returns({{"1", FieldType::Number}}, {{1}});
+        // The backup copies made stand too.
+        server.onRegex("^CREATE TABLE SCOTT\\.EMP_").when([this](const Call& c) {
+            copies << c.sql.section('\n', 0, 0).mid(QString("CREATE TABLE SCOTT.").size());
+            return false;
+        });
+        server.on(TableExistsQuery())
+            .when([this](const Call& c) {
+                return c.binds.size() == 2 && copies.contains(c.binds[1].values.at(0).toString());
+            })
+            .returns({{"1", FieldType::Number}}, {{1}});
     }
     // A new column in the empty last row and a new comment: an ALTER.
     static TqzStringGrid* AddBonusAndComment(TfrmTable* w) {
@@ -101,6 +125,8 @@ protected:
 
     QList<QStringList> previews;
     QStringList guards;
+    bool tableGone = false;
+    QStringList copies;
 };
 
 }  // namespace
@@ -274,13 +300,15 @@ TEST_F(TableCompileTest, AFailingCopyStopsBeforeTheDropAndTheCopyIsNamed) {
     for (const QString& s : Changes())
         EXPECT_FALSE(s.startsWith("DROP TABLE SCOTT.EMP")) << s.toStdString();
     EXPECT_TRUE(w->Modified());
+    // The refused copy made none: no box names one as left behind.
+    EXPECT_TRUE(responder.messages().empty());
 }
 
 // A rebuild drops the table and makes it again: what of it ran is not taken
 // for done, and the next compile is the whole rebuild again.
 TEST_F(TableCompileTest, ARebuildFailingMidwayIsSentWholeTheNextTime) {
     qzo::test::ProvideCountingRun(true);
-    server.onRegex("^CREATE TABLE SCOTT\\.EMP\n").fails(1031, "ORA-01031: insufficient privileges");
+    server.onRegex("^INSERT INTO SCOTT\\.EMP\n").fails(1031, "ORA-01031: insufficient privileges");
     TfrmTable* w = OpenForRebuild();
     for (int compile = 0; compile < 2; ++compile) {
         qzo::test::ScriptedResponder responder;
@@ -292,6 +320,133 @@ TEST_F(TableCompileTest, ARebuildFailingMidwayIsSentWholeTheNextTime) {
         EXPECT_TRUE(responder.messages().at(0).text.startsWith("退避テーブルが残っています。")) << compile;
         EXPECT_TRUE(Changes().contains("DROP TABLE SCOTT.EMP CASCADE CONSTRAINTS")) << compile;
     }
+}
+
+// A CREATE refused after the DROP ran leaves the table gone: the box says so
+// and where the rows are, and the next compile takes the rebuild up at its
+// CREATE with the same copy, instead of copying and dropping a table that is
+// no longer there (a refused copy that named a copy never made).
+TEST_F(TableCompileTest, ATableLeftDroppedByARefusedCreateIsMadeByTheNextCompile) {
+    qzo::test::Rule& refused =
+        server.onRegex("^CREATE TABLE SCOTT\\.EMP\n").fails(1031, "ORA-01031: insufficient privileges");
+    TfrmTable* w = OpenForRebuild();
+    server.clearLog();
+    QString copy;
+    const QString create = "CREATE TABLE SCOTT.EMP\n(\n    ENAME" + QString(26, ' ') +
+                           "VARCHAR2(10),\n    EMPNO" + QString(26, ' ') + "NUMBER(4) NOT NULL\n)";
+    for (int compile = 0; compile < 2; ++compile) {
+        SCOPED_TRACE(compile);
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDOK);
+        server.clearLog();
+        w->Compile();
+        const QStringList ran = Changes();
+        if (compile == 0) {
+            ASSERT_EQ(ran.size(), 3);
+            copy = ran.at(0).section('\n', 0, 0).mid(QString("CREATE TABLE SCOTT.").size());
+            EXPECT_EQ(ran.mid(1), QStringList({"DROP TABLE SCOTT.EMP CASCADE CONSTRAINTS", create}));
+        } else {
+            // Refused again: nothing more is copied or dropped.
+            EXPECT_EQ(ran, QStringList({create}));
+        }
+        ASSERT_EQ(responder.messages().size(), 1);
+        EXPECT_EQ(
+            responder.messages().at(0).text,
+            "テーブル SCOTT.EMP は削除されましたが、作成し直せませんでした。\n行は退避テーブル SCOTT." +
+                copy +
+                " に残っています。\n定義を直して作成すると、テーブルを作成し、続く手順（行の書き戻し、索引、"
+                "トリガー、参照制約、権限）を実行します。");
+        EXPECT_TRUE(w->Modified());
+    }
+    refused.when([](const Call&) { return false; });
+    server.clearLog();
+    w->Compile();
+    EXPECT_EQ(
+        Changes().join("\n/\n").toStdString(),
+        QStringList({create, "COMMENT ON TABLE SCOTT.EMP IS '社員'",
+                     "INSERT INTO SCOTT.EMP\n  (EMPNO, ENAME)\n  SELECT EMPNO, ENAME FROM SCOTT." + copy,
+                     "COMMIT", "CREATE INDEX SCOTT.EMP_IX ON SCOTT.EMP (ENAME)",
+                     "ALTER TABLE HR.X ADD CONSTRAINT FK_EMP FOREIGN KEY (E) REFERENCES SCOTT.EMP (EMPNO)",
+                     "GRANT ON COMMIT REFRESH ON SCOTT.EMP TO HR", "DROP TABLE SCOTT." + copy})
+            .join("\n/\n")
+            .toStdString());
+    EXPECT_FALSE(w->Modified());
+    // Made again, the table is rebuilt as any other.
+    w->grdColumn->setCurrentCell(tcName, 1);
+    w->actColDownExecute();
+    server.clearLog();
+    w->Compile();
+    EXPECT_TRUE(Changes().contains("DROP TABLE SCOTT.EMP CASCADE CONSTRAINTS"));
+}
+
+// A table found gone after a run whose copy was refused was gone before it
+// (the copy runs before the DROP): nothing says this run dropped it.
+TEST_F(TableCompileTest, ATableGoneBeforeARefusedCopyIsNotToldAsDroppedByIt) {
+    TfrmTable* w = OpenForRebuild();
+    tableGone = true;
+    server.onRegex("^CREATE TABLE SCOTT\\.EMP_").fails(942, "ORA-00942: table or view does not exist");
+    qzo::test::ScriptedResponder responder;
+    responder.allowUnused();
+    responder.answer(mb::IDOK);
+    server.clearLog();
+    w->Compile();
+    EXPECT_EQ(Changes().size(), 1);
+    EXPECT_TRUE(responder.messages().empty());
+    EXPECT_TRUE(w->Modified());
+}
+
+// A key of a table made again keeps its partitioned index while the option to
+// show storage clauses is off: its storage is asked for and the key line takes
+// the index clause it gives (a plain index gives none).
+TEST_F(TableCompileTest, ARebuildKeepsAKeysIndexClauseWithoutStorageClauses) {
+    ASSERT_FALSE(G_Option.ShowStorageSource);
+    ServeConstraints({{"PK_EMP", "P", nullptr, nullptr, nullptr, nullptr, "ENABLED", "USER NAME"}});
+    ServeConsColumns("PK_EMP", {{"EMPNO"}});
+    QStringList asked;
+    catalog().Provide<qzo::editors::SvcKeyStorageScript>(
+        [&asked](qzo::app::TqzForm*, const QString&, const QString& name, QStringList& lines) {
+            asked << name;
+            lines << "        LOCAL";
+        });
+    TfrmTable* w = OpenForRebuild();
+    ASSERT_TRUE(asked.isEmpty());
+    server.clearLog();
+    w->Compile();
+    EXPECT_EQ(asked, QStringList({"PK_EMP"}));
+    const QStringList ran = Changes();
+    ASSERT_GE(ran.size(), 3);
+    EXPECT_TRUE(ran.at(2).contains("    CONSTRAINT PK_EMP PRIMARY KEY (EMPNO) USING INDEX\n        LOCAL\n)"))
+        << ran.at(2).toStdString();
+}
+
+// Without a backup copy the rows were given up when the user said yes; the
+// table left dropped is made again with what stood on it, and nothing asks
+// about losing the rows a second time.
+TEST_F(TableCompileTest, ATableLeftDroppedWithoutACopyIsToldSoAndMadeAgain) {
+    G_Option.BackupData = false;
+    qzo::test::Rule& refused =
+        server.onRegex("^CREATE TABLE SCOTT\\.EMP\n").fails(1031, "ORA-01031: insufficient privileges");
+    TfrmTable* w = OpenForRebuild();
+    {
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDYES);  // the rows are lost
+        responder.answer(mb::IDOK);
+        server.clearLog();
+        w->Compile();
+        ASSERT_EQ(responder.messages().size(), 2);
+        EXPECT_TRUE(responder.messages().at(1).text.startsWith(
+            "テーブル SCOTT.EMP は削除されましたが、作成し直せませんでした。\n行は退避されていません。\n"));
+    }
+    refused.when([](const Call&) { return false; });
+    server.clearLog();
+    w->Compile();
+    const QStringList ran = Changes();
+    ASSERT_FALSE(ran.isEmpty());
+    EXPECT_TRUE(ran.at(0).startsWith("CREATE TABLE SCOTT.EMP\n")) << ran.at(0).toStdString();
+    EXPECT_FALSE(ran.contains("DROP TABLE SCOTT.EMP CASCADE CONSTRAINTS"));
+    EXPECT_TRUE(ran.contains("CREATE INDEX SCOTT.EMP_IX ON SCOTT.EMP (ENAME)"));
+    EXPECT_TRUE(ran.contains("GRANT ON COMMIT REFRESH ON SCOTT.EMP TO HR"));
+    EXPECT_FALSE(w->Modified());
 }
 
 TEST_F(TableCompileTest, ADependentThatCannotBeWrittenStopsTheRebuild) {
@@ -589,15 +744,19 @@ TEST_F(TableIdentityRebuildTest, TheRowsComeBackAndTheGeneratorGoesOnAfterThem) 
 
 TEST_F(TableIdentityRebuildTest, ARefusedDropOrCreateEndsTheRunAndKeepsTheCopy) {
     // A table that cannot be dropped (it is in use) must not get the copy's
-    // rows a second time; one that was dropped and not made again takes nothing.
+    // rows a second time; one that was dropped and not made again takes
+    // nothing, and the box says it is gone.
     struct Case {
         const char* refused;
         int code;
         const char* message;
         int ran;  // statements run, the refused one included
+        QString told;
     } const cases[] = {
-        {"^DROP TABLE SCOTT\\.EMP ", 54, "ORA-00054: resource busy and acquire with NOWAIT specified", 2},
-        {"^CREATE TABLE SCOTT\\.EMP\n", 1031, "ORA-01031: insufficient privileges", 3},
+        {"^DROP TABLE SCOTT\\.EMP ", 54, "ORA-00054: resource busy and acquire with NOWAIT specified", 2,
+         "退避テーブルが残っています。\nSCOTT.EMP_"},
+        {"^CREATE TABLE SCOTT\\.EMP\n", 1031, "ORA-01031: insufficient privileges", 3,
+         "テーブル SCOTT.EMP は削除されましたが、作成し直せませんでした。\n行は退避テーブル SCOTT.EMP_"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.refused);
@@ -618,7 +777,8 @@ TEST_F(TableIdentityRebuildTest, ARefusedDropOrCreateEndsTheRunAndKeepsTheCopy) 
                       .join("\n/\n")
                       .toStdString());
         ASSERT_EQ(responder.messages().size(), 1);
-        EXPECT_TRUE(responder.messages().at(0).text.startsWith("退避テーブルが残っています。\nSCOTT.EMP_"));
+        EXPECT_TRUE(responder.messages().at(0).text.startsWith(c.told))
+            << responder.messages().at(0).text.toStdString();
         EXPECT_TRUE(w->Modified());
         refused.when([](const qzo::test::Call&) { return false; });
     }

@@ -828,6 +828,10 @@ void TfrmConst::GetScript(TqzDBForm* owner, const QString& schema, const QString
                           QIODevice* stream) {
     std::unique_ptr<TfrmConst> form(new TfrmConst(schema, objectName, QString(), TMode::script));
     form->Initialize(owner);
+    // A script makes the key: its index keeps its partitioning also when the
+    // script is taken while a table compiles, whose storage clauses follow
+    // the display option.
+    form->fraStorage->MakesObject = true;
     QStringList lines;
     form->MakeCreateSource(lines);
     WriteScript(lines, stream);
@@ -842,6 +846,9 @@ void TfrmConst::GetStorageScript(TqzForm* tableEditor, const QString& schema, co
     const int type = form->ConstType();
     if (type != ctPrimary && type != ctUnique)
         return;
+    // The table's CREATE makes the key: a partitioned index keeps its clause
+    // whatever the display option says.
+    form->fraStorage->MakesObject = true;
     QStringList lines;
     form->MakeCreateSource(lines);
     DeleteEmptyLines(lines);

@@ -177,6 +177,8 @@ bool ConstraintUsesIndexClause(bool showStorageSource, bool scriptMode, const TS
 
 QStringList ConstraintCreateSource(const TConstCreate& d) {
     QStringList s;
+    // The server takes an index clause only for a key it enables.
+    const bool indexClause = d.usingIndex && d.enabled;
     s << QStringLiteral("ALTER TABLE ") + d.tablePrefix + QuoteName(d.table) +
              QStringLiteral(" ADD CONSTRAINT ") + QuoteName(d.name);
     switch (d.type) {
@@ -187,7 +189,7 @@ QStringList ConstraintCreateSource(const TConstCreate& d) {
     case ctUnique:
         s << (d.type == ctPrimary ? QStringLiteral("PRIMARY KEY (") : QStringLiteral("UNIQUE (")) +
                  QuotedList(d.keyColumns) + QStringLiteral(")");
-        if (d.usingIndex) {
+        if (indexClause) {
             s << QStringLiteral("USING INDEX");
             s << d.storage;
         }
@@ -212,7 +214,7 @@ QStringList ConstraintCreateSource(const TConstCreate& d) {
     }
     if (d.deferrable) {
         // The deferral goes before the index clause.
-        const int at = d.usingIndex && (d.type == ctPrimary || d.type == ctUnique)
+        const int at = indexClause && (d.type == ctPrimary || d.type == ctUnique)
                            ? int(s.indexOf(QStringLiteral("USING INDEX")))
                            : int(s.size());
         s.insert(at, d.initiallyDeferred ? QStringLiteral("DEFERRABLE INITIALLY DEFERRED")

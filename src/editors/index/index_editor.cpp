@@ -715,6 +715,14 @@ void TfrmIndex::CheckCompile() {
     }
     if (page == tabStorage)
         fraStorage->Check();
+    // The window writes a bitmap join index as one on its table alone, with
+    // columns that are other tables': made again it would be dropped and then
+    // refused, and so would its definition as loaded. Only the source page's
+    // own text makes it again.
+    if (!IsNew() && page != tabSource && NeedsRebuild() && IsJoinIndex())
+        refuse(tr("ビットマップ結合インデックスは再作成できないため、この変更は実行できません。"
+                  "ソースで定義を修正して下さい。"),
+               pagObject);
 }
 
 void TfrmIndex::BuildStatements(QStringList& list) {
@@ -744,6 +752,12 @@ void TfrmIndex::BuildStatements(QStringList& list) {
     } else {
         MakeAlterSource(list);
     }
+}
+
+bool TfrmIndex::IsJoinIndex() {
+    return DBVer() >= qzo::app::release::kOracle9 &&
+           HasRow(JoinIndexQuery(),
+                  {{QStringLiteral("OWNER"), cmbSchema->Text()}, {QStringLiteral("NAME"), txtName->text()}});
 }
 
 bool TfrmIndex::IndexExists() {
@@ -811,7 +825,17 @@ void TfrmIndex::actSaveExecute() {
 void TfrmIndex::GetScript(TqzDBForm* owner, const QString& schema, const QString& objectName,
                           QIODevice* stream) {
     std::unique_ptr<TfrmIndex> form(new TfrmIndex(schema, objectName, omDefine, QString(), true));
+    // A script makes the index: it keeps its partitioning also when it is
+    // taken while a table compiles, whose storage clauses follow the display
+    // option (a table made again takes its indexes' scripts).
+    form->fraStorage->MakesObject = true;
     form->Initialize(owner);
+    // A bitmap join index would be written as one on its table alone: a
+    // script that could not make it again says so instead (a table made
+    // again stops before its DROP, a table's script leaves it out).
+    if (form->IsJoinIndex())
+        throw qzo::platform::Exception(
+            tr("ビットマップ結合インデックスのスクリプトは出力できません。\n%1.%2").arg(schema, objectName));
     WriteScript(MemoLines(form->fraSourceMemo->txtSQL), stream);
 }
 

@@ -149,6 +149,9 @@ private:
     void FillUsers(qzo::controls::TqzComboBox* box);
     void FillTables();
     bool IndexExists();
+    // Whether the index as named in the boxes is a bitmap join index, which
+    // the window cannot write.
+    bool IsJoinIndex();
     int DBVer() const;
 
     QString FTableName;

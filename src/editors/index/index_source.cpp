@@ -51,6 +51,11 @@ QString IndexTableColumnsQuery() {
         ":NAME) ORDER BY COLUMN_ID");
 }
 
+QString JoinIndexQuery() {
+    return QStringLiteral(
+        "SELECT 1 FROM ALL_INDEXES WHERE OWNER = :OWNER AND INDEX_NAME = :NAME AND JOIN_INDEX = 'YES'");
+}
+
 QString IndexColumnsQuery() {
     return QStringLiteral(
         "SELECT COLUMN_NAME FROM ALL_IND_COLUMNS WHERE INDEX_OWNER = :OWNER AND INDEX_NAME = "

@@ -19,6 +19,9 @@ QStringList IndexKindTexts();
 QString IndexRowQuery(int dbVer, bool dbaMode, bool ownSchema);
 QString IndexTableColumnsQuery();
 QString IndexColumnsQuery();
+// A row when the index (owner and name bound as :OWNER and :NAME) is a bitmap
+// join index, whose columns belong to other tables than the one it is on.
+QString JoinIndexQuery();
 QString IndexExpressionQuery();
 // The indextype and parameters of a domain index (server 8.1 and later).
 QString IndexDomainQuery(bool dbaMode);

@@ -603,16 +603,20 @@ void AlterPartitionStatements(const TStorageModel& m, QStringList& src) {
 }
 
 void MovePartitionStatements(const TStorageModel& m, bool online, QStringList& src) {
-    const QString p = PartitionStatementPrefix(m.objType, m.schema, m.objectName, false) +
-                      (online ? QStringLiteral(" MOVE ONLINE") : QStringLiteral(" MOVE"));
+    const QString p =
+        PartitionStatementPrefix(m.objType, m.schema, m.objectName, false) + QStringLiteral(" MOVE");
     const QString slash = QStringLiteral("/");
     // A moved table partition or subpartition leaves its local index partitions
     // and every global index UNUSABLE unless the move keeps them; a partitioned
     // index cannot be rebuilt as a whole afterwards, so the move itself keeps them.
     const bool keepIndexes = m.objType == otTable;
+    // A partition's move takes ONLINE last, after what keeps the indexes: the
+    // server refuses MOVE ONLINE PARTITION.
     auto endMove = [&](const QString& indent) {
         if (keepIndexes)
             src << indent + QStringLiteral("UPDATE INDEXES");
+        if (online)
+            src << indent + QStringLiteral("ONLINE");
         src << slash;
     };
     const bool composite = IsCompositeKind(m.kind);

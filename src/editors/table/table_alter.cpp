@@ -386,6 +386,11 @@ QString InvisibleColumnQuery() {
                           "'YES' AND USER_GENERATED = 'YES' ORDER BY INTERNAL_COLUMN_ID");
 }
 
+QString TableExistsQuery() {
+    return QStringLiteral(
+        "SELECT 1 FROM ALL_OBJECTS WHERE OWNER = :OWNER AND OBJECT_NAME = :NAME AND OBJECT_TYPE = 'TABLE'");
+}
+
 QStringList CopyBackLines(const QString& schema, const QString& table, const QString& copy,
                           const QVector<TCurrentColumn>& current, const QVector<TGridRow>& rows) {
     QStringList targets, sources;

@@ -139,6 +139,11 @@ QString CopyBackColumnQuery(int dbVer);
 // rebuild can carry over only what it lists: SELECT * leaves them out too.
 QString InvisibleColumnQuery();
 
+// Whether the table stands (owner and table bound as :OWNER and :NAME): asked
+// after a failed rebuild, whose DROP may have run before the CREATE was
+// refused. Object and XMLType tables are tables too.
+QString TableExistsQuery();
+
 // The privilege queries of a rebuild: table privileges and column privileges
 // with the names read whole.
 QString TablePrivilegeQuery(bool dbaMode);

@@ -15,6 +15,7 @@
 #include "controls/list_search.h"
 #include "controls/memo.h"
 #include "controls/string_grid.h"
+#include "db/connection.h"
 #include "db/query.h"
 #include "db/query_closer.h"
 #include "editors/ddl/ddl_connection.h"
@@ -275,15 +276,25 @@ void TfrmTable::BuildStatements(QStringList& lines) {
     QWidget* page = pagObject->currentWidget();
     const QString schema = cmbSchema->Text();
     const QString name = txtName->text();
-    const bool rebuild = NeedsRebuild();
+    const bool createPage = page == tabDefine || page == tabStorage || page == tabInMemory;
+    // A table that a refused CREATE left dropped is made again whatever the
+    // edits; one that stands again (made outside the editor) is rebuilt as
+    // any other.
+    if (m_dropped && !IsNew() && (createPage || page == tabSource) && TableExists())
+        m_dropped.reset();
+    const bool resume = m_dropped && !IsNew() && (createPage || page == tabSource);
+    const bool rebuild = resume || NeedsRebuild();
     const QString storageType = fraStorage->cmbStorageType->Text();
     const QString temporary = StorageTypeCaption(TStorageType::ptTemp),
                   external = StorageTypeCaption(TStorageType::ptExternal);
     m_plan = TCompilePlan{};
     m_plan.keepsNoRows = storageType == temporary || storageType == external ||
                          fraStorage->cmbStorageType->SaveValue() == external;
-    m_plan.backup = G_Option.BackupData && !IsNew() && rebuild && !m_plan.keepsNoRows;
-    if (!IsNew()) {
+    m_plan.backup = resume ? !m_dropped->copy.isEmpty()
+                           : G_Option.BackupData && !IsNew() && rebuild && !m_plan.keepsNoRows;
+    if (resume) {
+        m_plan.hasLong = m_dropped->hasLong;
+    } else if (!IsNew()) {
         qzo::platform::WaitCursor wait;
         qryWork->Close();
         qryWork->SetSQL(QStringLiteral(
@@ -300,10 +311,16 @@ void TfrmTable::BuildStatements(QStringList& lines) {
     const bool hasLong = m_plan.hasLong;
 
     QStringList dependents;
-    const bool createPage = page == tabDefine || page == tabStorage || page == tabInMemory;
     m_plan.rebuildRun = !IsNew() && rebuild && (createPage || page == tabSource);
     bool cascade = false;
-    if (m_plan.rebuildRun) {
+    if (resume) {
+        // The copy was made and the table dropped by the run that stopped at
+        // its CREATE: what stood on the table was read before that run.
+        m_plan.resumed = true;
+        m_plan.copy = m_dropped->copy;
+        m_plan.current = m_dropped->current;
+        m_plan.dependents = dependents = m_dropped->dependents;
+    } else if (m_plan.rebuildRun) {
         qzo::platform::WaitCursor wait;
         if (DBVer() >= qzo::app::release::kOracle12_1) {
             qryWork->Close();
@@ -314,6 +331,7 @@ void TfrmTable::BuildStatements(QStringList& lines) {
                 m_plan.invisible << QuoteName(qryWork->Fields(0).AsString());
         }
         dependents = CaptureDependents(&cascade);
+        m_plan.dependents = dependents;
         if (backup && !hasLong) {
             const QString cut = GetTempTableName(name, *qryTmpTblNm);
             m_plan.copy = BackupCopyName(cut.isEmpty() ? name.left(19) : cut, QDateTime::currentDateTime());
@@ -321,6 +339,16 @@ void TfrmTable::BuildStatements(QStringList& lines) {
                                    QuoteName(m_plan.copy) + QStringLiteral("\n  AS SELECT * FROM ") +
                                    QuoteName(schema) + QLatin1Char('.') + QuoteName(name);
             lines << m_plan.copyStatement.split(QLatin1Char('\n')) << QStringLiteral("/");
+            // The columns the copy will hold, read whatever the page: a run
+            // refused at its CREATE leaves the rows to be copied back from
+            // there by a later compile.
+            qryWork->Close();
+            qryWork->SetSQL(CopyBackColumnQuery(DBVer()));
+            BindOwnerName(*qryWork);
+            qzo::db::QueryCloser closer{*qryWork};
+            for (qryWork->Open(); !qryWork->Eof(); qryWork->Next())
+                m_plan.current << TCurrentColumn{qryWork->Fields(0).AsString(),
+                                                 int(qryWork->Fields(1).AsInteger())};
         }
         QStringList drop;
         MakeDropSource(drop, cascade);
@@ -352,17 +380,8 @@ void TfrmTable::BuildStatements(QStringList& lines) {
         return;
     m_plan.createStatement = qzo::app::SplitDDLLines(lines.mid(made)).value(0);
     if (copyBack) {
-        QVector<TCurrentColumn> current;
-        qryWork->Close();
-        qryWork->SetSQL(CopyBackColumnQuery(DBVer()));
-        BindOwnerName(*qryWork);
-        {
-            qzo::db::QueryCloser closer{*qryWork};
-            for (qryWork->Open(); !qryWork->Eof(); qryWork->Next())
-                current << TCurrentColumn{qryWork->Fields(0).AsString(), int(qryWork->Fields(1).AsInteger())};
-        }
         const QVector<TGridRow> rows = GridRows();
-        lines << CopyBackLines(schema, name, m_plan.copy, current, rows)
+        lines << CopyBackLines(schema, name, m_plan.copy, m_plan.current, rows)
               << IdentityRestartLines(schema, name, rows, DBVer(), IdentityStartsKept(rows));
     }
     // Only the rows of a LONG column are lost: what stands on the table is
@@ -371,8 +390,9 @@ void TfrmTable::BuildStatements(QStringList& lines) {
 }
 
 QString TfrmTable::IdentityKeyMet(const QString& column, const QString& start, const QString& clause) {
+    const QString table = m_plan.resumed && !m_plan.copy.isEmpty() ? m_plan.copy : txtName->text();
     qryWork->Close();
-    qryWork->SetSQL(IdentityKeyQuery(cmbSchema->Text(), txtName->text(), column, IdentityDescends(clause)));
+    qryWork->SetSQL(IdentityKeyQuery(cmbSchema->Text(), table, column, IdentityDescends(clause)));
     qryWork->ParamByName(QStringLiteral("START_WITH")).SetAsString(start);
     qzo::db::QueryCloser closer{*qryWork};
     qryWork->Open();
@@ -418,13 +438,15 @@ bool TfrmTable::ConfirmStatements(const QStringList& lines) {
         return false;
     // Nothing shows the invisible columns: the preview lacks them without a
     // word, and once the table is dropped they are gone with their values.
-    if (p.rebuildRun && !p.invisible.isEmpty() &&
+    if (p.rebuildRun && !p.resumed && !p.invisible.isEmpty() &&
         ShowMessageBox(
             tr("次の不可視列は再作成後のテーブルに作られず、列の値は全て失われます。よろしいですか？\n%1")
                 .arg(p.invisible.join(QStringLiteral(", "))),
             mb::YESNO | mb::ICONWARNING | mb::DEFBUTTON2) != mb::IDYES)
         return false;
-    const bool lossQuestion = p.rebuildRun && ((!p.backup && !p.hasLong && !p.keepsNoRows) || p.hasLong);
+    // A table already dropped has nothing more to lose.
+    const bool lossQuestion =
+        p.rebuildRun && !p.resumed && ((!p.backup && !p.hasLong && !p.keepsNoRows) || p.hasLong);
     const QString loss = tr("テーブルを再作成する為、既存のデータは全て失われます。");
     if (lossQuestion && ShowMessageBox(loss, mb::YESNO | mb::ICONWARNING | mb::DEFBUTTON2) != mb::IDYES)
         return false;
@@ -474,14 +496,52 @@ void TfrmTable::ShowBackupLeft(const QString& copy) {
         mb::OK | mb::ICONINFORMATION);
 }
 
+bool TfrmTable::TableExists(const QString& name) {
+    return HasRow(TableExistsQuery(), {{QStringLiteral("OWNER"), cmbSchema->Text()},
+                                       {QStringLiteral("NAME"), name.isEmpty() ? txtName->text() : name}});
+}
+
 bool TfrmTable::AfterFailedRun() {
-    if (!m_plan.copy.isEmpty())
+    // A CREATE refused after the DROP ran leaves the table gone: the user is
+    // told so and where the rows are, and the next compile takes the rebuild
+    // up from its CREATE.
+    qzo::db::Connection* conn = OwnerForm()->dbsMain();
+    if (m_plan.rebuildRun && conn && !conn->Lost()) {
+        // The copy is a guard before the DROP: a table found gone with no
+        // copy made was gone before this run, which dropped nothing.
+        if (TableExists()) {
+            m_dropped.reset();
+        } else if (m_plan.resumed || m_plan.copy.isEmpty() || TableExists(m_plan.copy)) {
+            if (!m_plan.resumed)
+                m_dropped = TDroppedTable{m_plan.copy, m_plan.hasLong, m_plan.current, m_plan.dependents};
+            const QString table =
+                QuoteName(cmbSchema->Text()) + QLatin1Char('.') + QuoteName(txtName->text());
+            const QString next = tr("定義を直して作成すると、テーブルを作成し、続く手順（行の書き戻し、索引、"
+                                    "トリガー、参照制約、権限）を実行します。");
+            ShowMessageBox(
+                m_plan.copy.isEmpty()
+                    ? tr("テーブル %1 は削除されましたが、作成し直せませんでした。\n"
+                         "行は退避されていません。\n%2")
+                          .arg(table, next)
+                    : tr("テーブル %1 は削除されましたが、作成し直せませんでした。\n"
+                         "行は退避テーブル %2 に残っています。\n%3")
+                          .arg(table,
+                               QuoteName(cmbSchema->Text()) + QLatin1Char('.') + QuoteName(m_plan.copy),
+                               next),
+                mb::OK | mb::ICONERROR);
+            return false;
+        }
+    }
+    // A refused copy made none: only a copy that stands is named.
+    if (!m_plan.copy.isEmpty() && (!conn || conn->Lost() || TableExists(m_plan.copy)))
         ShowBackupLeft(m_plan.copy);
     return false;
 }
 
 void TfrmTable::AfterCompile() {
     const QString copy = m_plan.copy;
+    if (m_plan.resumed)
+        m_dropped.reset();
     m_plan = TCompilePlan{};
     FShowFld.clear();
     fraInMemory->Save(true);

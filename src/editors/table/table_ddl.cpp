@@ -100,6 +100,18 @@ QStringList CreateTableHead(const TCreateInput& in, QString* pkColOut) {
             out << in.keyStorage(constraintName);
         out.last() += QLatin1Char(',');
     };
+    // A key without storage details: its index's clause all the same where
+    // the table is made again and the index needs one.
+    auto plainKeyElement = [&](const QString& key, const QString& constraintName) {
+        const QStringList storage = in.keyIndexClauses && in.keyStorage && !constraintName.isEmpty()
+                                        ? in.keyStorage(constraintName)
+                                        : QStringList();
+        element(storage.isEmpty() ? key + QLatin1Char(',') : key + QStringLiteral(" USING INDEX"));
+        if (!storage.isEmpty()) {
+            out << storage;
+            out.last() += QLatin1Char(',');
+        }
+    };
 
     for (const TCreateColumn& c : in.columns) {
         if (Blank(c.name))
@@ -168,20 +180,27 @@ QStringList CreateTableHead(const TCreateInput& in, QString* pkColOut) {
         }
         const QString start = QStringLiteral("    CONSTRAINT ") + QuoteName(node.text) + QLatin1Char(' ');
         const QString disable = disabled ? QStringLiteral(" DISABLE") : QString();
+        // The server takes an index clause only for a key it enables: a
+        // disabled key is written without one, and stays disabled.
+        const bool indexClause = in.showStorage && !disabled;
         if (type == QLatin1String("PRIMARY KEY")) {
             if (!pkCol.isEmpty() || !AnyKeyTicked(param, in.columns))
                 continue;
             if (in.showStorage && in.indexOrganized)
                 element(start + QStringLiteral("PRIMARY KEY ") + param + QLatin1Char(','));
-            else if (in.showStorage)
+            else if (indexClause)
                 keyElement(start + QStringLiteral("PRIMARY KEY ") + param + QStringLiteral(" USING INDEX"),
                            node.text);
+            else if (!disabled && !in.indexOrganized)
+                plainKeyElement(start + QStringLiteral("PRIMARY KEY ") + param, node.text);
             else
                 element(start + QStringLiteral("PRIMARY KEY ") + param + disable + QLatin1Char(','));
         } else if (type == QLatin1String("UNIQUE")) {
-            if (in.showStorage)
+            if (indexClause)
                 keyElement(start + QStringLiteral("UNIQUE ") + param + QStringLiteral(" USING INDEX"),
                            node.text);
+            else if (!disabled)
+                plainKeyElement(start + QStringLiteral("UNIQUE ") + param, node.text);
             else
                 element(start + QStringLiteral("UNIQUE ") + param + disable + QLatin1Char(','));
         } else {

@@ -62,6 +62,10 @@ struct TCreateInput {
     // The USING INDEX storage lines of an existing key constraint (already
     // indented), written after its key line; none when unset.
     std::function<QStringList(const QString& constraintName)> keyStorage;
+    // The table is made again: without storage details an enabled key still
+    // takes its index's clause when keyStorage gives one (a partitioned
+    // index), which it would otherwise lose.
+    bool keyIndexClauses = false;
 };
 
 // The name a primary key gets when the table has none: "PK_" + the table's

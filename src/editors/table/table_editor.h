@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QIODevice;
@@ -138,6 +139,7 @@ public:
     QStringList IdentityStartsKept(const QVector<table::TGridRow>& rows);
     // The key of the table's column (as it stands) that a generator of the
     // identity clause starting at start would hand out again; empty for none.
+    // A rebuild that makes a dropped table again reads the keys from its copy.
     QString IdentityKeyMet(const QString& column, const QString& start, const QString& clause);
 
     // Grid and page handlers.
@@ -357,7 +359,29 @@ private:
         // The table's invisible columns, quoted: the editor does not show
         // them, and neither the copy (SELECT *) nor the new CREATE has them.
         QStringList invisible;
+        // What the rebuild makes again after its CREATE: the table's columns
+        // as the copy holds them (for the copy-back) and the dependents'
+        // statements (indexes, triggers, referencing keys, grants).
+        QVector<qzo::editors::table::TCurrentColumn> current;
+        QStringList dependents;
+        // The rebuild takes up one whose CREATE was refused after the DROP ran.
+        bool resumed = false;
     } m_plan;
+    // A rebuild whose CREATE the server refused after the table was dropped:
+    // the table is gone, its rows wait in the copy (none without a backup) and
+    // what stood on it was not made again. The next compile of the table's
+    // CREATE takes it up from there instead of copying and dropping a table
+    // that is no longer there.
+    struct TDroppedTable {
+        QString copy;
+        bool hasLong = false;
+        QVector<qzo::editors::table::TCurrentColumn> current;
+        QStringList dependents;
+    };
+    std::optional<TDroppedTable> m_dropped;
+    // Whether the table named (by default the one in the boxes) stands in the
+    // table's schema on the server.
+    bool TableExists(const QString& name = QString());
     int m_selCol = 1, m_selRow = 1;
 };
 

@@ -93,6 +93,7 @@ void TfrmTable::MakeCreateSource(QStringList& lines) {
     in.pkCol = PKCol;
     in.copy = copy;
     in.copyIndex = CopyIndex;
+    in.keyIndexClauses = m_rebuildClauses;
     in.keyStorage = [this, schema](const QString& constraintName) {
         QStringList storage;
         try {
