@@ -14,6 +14,7 @@
 #include "app/help.h"
 #include "app/help_topics.h"
 #include "app/image_indexes.h"
+#include "app/menu_names.h"
 #include "app/message_boxes.h"
 #include "app/option_store.h"
 #include "app/options.h"
@@ -692,8 +693,7 @@ void TfrmMain::BuildMenus() {
         for (QMdiSubWindow* child : children) {
             // A caption's own "&" (a database "R&D", a table "A&B") is shown as
             // it is, not taken for the item's mnemonic.
-            QString caption = MdiChildWindow(child)->windowTitle();
-            caption.replace(u'&', QStringLiteral("&&"));
+            const QString caption = MenuItemText(MdiChildWindow(child)->windowTitle());
             QAction* item = mnuWindow->addAction(QStringLiteral("&%1 %2").arg(++n).arg(caption));
             item->setCheckable(true);
             item->setChecked(child == mdiArea->activeSubWindow());
