@@ -427,8 +427,10 @@ void TfrmMain::BuildClient() {
     close->setObjectName(QStringLiteral("mnuCloseWindow"));
     connect(close, &QAction::triggered, this, &TfrmMain::mnuCloseWindowClick);
     pagTaskBar->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(pagTaskBar, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& pos) { popTask->popup(pagTaskBar->mapToGlobal(pos)); });
+    connect(pagTaskBar, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        pagTaskBar->RememberTabAt(pos);
+        popTask->popup(pagTaskBar->mapToGlobal(pos));
+    });
     connect(pagTaskBar, &QTabBar::currentChanged, this, &TfrmMain::pagTaskBarChange);
 
     connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* child) {
