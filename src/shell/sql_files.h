@@ -8,10 +8,19 @@
 #include <QString>
 #include <QStringList>
 
+namespace qzo::sql {
+class TfrmSQL;
+}
+
 namespace qzo::shell {
 
 // Opens them, in the order given.
 void OpenSqlFiles(const QStringList& files);
+
+// A new SQL window that works for no connection, whatever connection window is
+// in front (a file's, a recovered text's whose connection is not logged on): its
+// combo offers the connections, and nothing runs before the user chooses one.
+qzo::sql::TfrmSQL* OpenSqlWithoutConnection();
 
 // The files among the start's arguments as absolute paths (a second start may
 // run in another folder than the copy that opens them).
