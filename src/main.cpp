@@ -390,12 +390,9 @@ int main(int argc, char* argv[]) {
             samples.Start(QStringLiteral(":/sample"), G_sDataDir);
             QTimer::singleShot(0, &window, [&startWrites] { startWrites.commit(); });
         });
-        channel = qzo::platform::InstanceChannel::Listen(qzo::platform::InstanceChannel::DefaultPath(),
-                                                         [&window](const QStringList& handed) {
-                                                             OpenSqlFiles(handed);
-                                                             window.activateWindow();
-                                                             window.raise();
-                                                         });
+        channel = qzo::platform::InstanceChannel::Listen(
+            qzo::platform::InstanceChannel::DefaultPath(),
+            [&window](const QStringList& handed) { TakeHandedOverFiles(&window, handed); });
         if (!files.isEmpty())
             QTimer::singleShot(0, &window, [files] { OpenSqlFiles(files); });
 

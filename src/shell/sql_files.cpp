@@ -31,6 +31,19 @@ void OpenSqlFiles(const QStringList& files) {
     }
 }
 
+void TakeHandedOverFiles(QWidget* mainWindow, const QStringList& files) {
+    const QPointer<QWidget> main(mainWindow);
+    OpenSqlFiles(files);
+    if (!main)
+        return;
+    if (main->isMinimized())
+        // back as it was before: maximised stays maximised
+        main->setWindowState(main->windowState() & ~Qt::WindowMinimized);
+    main->show();
+    main->raise();
+    main->activateWindow();
+}
+
 QStringList AbsoluteFiles(const QStringList& files, const QString& workingFolder) {
     QStringList absolute;
     const QDir folder(workingFolder);

@@ -205,3 +205,27 @@ TEST_F(SqlFilesWithAConnectionInFront, ARecoveredTextWithoutItsConnectionOpensFo
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(w);
 }
+
+// Files handed over by a second start while the window is minimised bring it
+// back as it was before: the user sees the files open.
+TEST_F(SqlFiles, AHandOverBringsTheMinimisedWindowBack) {
+    const QString a = write(QStringLiteral("a.sql"), "SELECT 1 FROM DUAL;\n");
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "normal");
+        if (maximised)
+            m_main->showMaximized();
+        else
+            m_main->showNormal();
+        QCoreApplication::processEvents();
+        m_main->showMinimized();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(m_main->isMinimized());
+        const qsizetype before = sqlWindows().size();
+        TakeHandedOverFiles(m_main.get(), {a});
+        QCoreApplication::processEvents();
+        EXPECT_EQ(sqlWindows().size(), before + 1);
+        EXPECT_FALSE(m_main->isMinimized()) << "the window stayed minimised";
+        EXPECT_TRUE(m_main->isVisible());
+        EXPECT_EQ(m_main->isMaximized(), maximised);
+    }
+}
