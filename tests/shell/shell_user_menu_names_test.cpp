@@ -7,7 +7,7 @@
 #include "app/catalog.h"
 #include "app/options.h"
 #include "app/qzdoc.h"
-#include "connection/connection_sql.h"
+#include "catalog_walk.h"
 #include "connection/object_window.h"
 #include "shell/composition.h"
 #include "shell/main_window.h"
@@ -31,7 +31,6 @@ using namespace qzo::shell;
 namespace {
 
 namespace mb = qzo::platform::mb;
-using qzo::db::FieldType;
 
 class UserMenuNames : public SettingsTest {
 protected:
@@ -42,13 +41,7 @@ protected:
         m_savedOption = G_Option;
         G_Option.KeepAliveEnabled = false;
         RegisterAllFolders();
-        m_server.on(kSqlInstanceName).returns({{"INSTANCE_NAME", FieldType::Varchar2}}, {{"orcl1"}});
-        m_server.on(kSqlVersion).returns({{"V", FieldType::Varchar2}}, {{"19.0.0.0.0"}});
-        m_server.on(kSqlDBARole).returns({{"C", FieldType::Number}}, {{0}});
-        m_server.on(kSqlSessionId).returns({{"USER_ID", FieldType::Varchar2}}, {{"37"}});
-        m_server.on(kSqlUserName).returns({{"USERNAME", FieldType::Varchar2}}, {{"SCOTT"}});
-        m_server.on(kSqlDBType)
-            .returns({{"CDB", FieldType::Varchar2}, {"NAME", FieldType::Varchar2}}, {{"NO", nullptr}});
+        catalog_walk::answerSession(m_server, false);
         m_server.onFragment(kRun).affects(1);
         command(QStringLiteral("R&D report"), 1, kRun + QStringLiteral("1"));
         command(QStringLiteral("A&&B"), 2, kRun + QStringLiteral("2"));
