@@ -2541,8 +2541,9 @@ void Formatter::PendingDelimiter(qsizetype i, bool setList) {
         if (!setList)
             noBlank = noBlank || last == u'(' ||
                       (operatorChar && (last == u'-' || last == u'/' || last == u'<' || last == u'>'));
-        // a quoted name right after "schema." stays attached
-        noBlank = noBlank || (c == u'"' && last == u'.');
+        // a quoted name right after "schema." stays attached, and so does one
+        // right after the colon of a bind variable (":" and a blank name none)
+        noBlank = noBlank || (c == u'"' && (last == u'.' || (last == u':' && s[i - 1] == u':')));
         // "a - -1" or "a / *b" must not come out as the start of a comment
         if ((last == u'-' && c == u'-') || (last == u'/' && c == u'*'))
             noBlank = i > 0 && s[i - 1] == last;
