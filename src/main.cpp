@@ -19,7 +19,6 @@
 #include "shell/main_window.h"
 #include "shell/signal_end.h"
 #include "shell/sql_files.h"
-#include "sql/sql_window.h"
 
 #include <QDBusConnection>
 #include <QDir>
@@ -333,8 +332,6 @@ int main(int argc, char* argv[]) {
     UtilityStartUp();
     // The catalog; nothing is looked up before this.
     RegisterAllFolders();
-    qzo::app::catalog().Provide<qzo::recovery::SvcOpenSqlWithoutConnection>(
-        [] { return qzo::sql::TfrmSQL::Open(nullptr); });
     // The start's first question already in the user's colours.
     qzo::shell::ApplyStoredColorScheme();
     // What a run that ended abnormally left unsaved is offered back before the logon.
@@ -393,12 +390,9 @@ int main(int argc, char* argv[]) {
             samples.Start(QStringLiteral(":/sample"), G_sDataDir);
             QTimer::singleShot(0, &window, [&startWrites] { startWrites.commit(); });
         });
-        channel = qzo::platform::InstanceChannel::Listen(qzo::platform::InstanceChannel::DefaultPath(),
-                                                         [&window](const QStringList& handed) {
-                                                             OpenSqlFiles(handed);
-                                                             window.activateWindow();
-                                                             window.raise();
-                                                         });
+        channel = qzo::platform::InstanceChannel::Listen(
+            qzo::platform::InstanceChannel::DefaultPath(),
+            [&window](const QStringList& handed) { TakeHandedOverFiles(&window, handed); });
         if (!files.isEmpty())
             QTimer::singleShot(0, &window, [files] { OpenSqlFiles(files); });
 

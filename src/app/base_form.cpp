@@ -2,6 +2,7 @@
 #include "app/color_scheme.h"
 
 #include "app/connection_mgr.h"
+#include "app/menu_names.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
 #include "app/pane_size.h"
@@ -157,7 +158,7 @@ void SetMergedMenu(QWidget* window, QMenu* menu) {
 }
 
 void MarkReportCopy(QAction* copy, const QAction* mainItem) {
-    copy->setProperty("reportName", mainItem->text());
+    copy->setProperty("reportName", ReportNameOf(mainItem));
     if (!mainItem->shortcut().isEmpty())
         copy->setText(mainItem->text() + QLatin1Char('\t') +
                       mainItem->shortcut().toString(QKeySequence::NativeText));
@@ -183,7 +184,7 @@ QMenu* MergedMenuOf(const QWidget* window) {
 }
 
 QString TaskTabText(const QString& text) {
-    return QString(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return MenuItemText(text);
 }
 
 QString TaskTabCaption(const QString& caption) {

@@ -3,6 +3,7 @@
 #include "app/base_form.h"
 #include "app/catalog.h"
 #include "app/ddl_services.h"
+#include "app/menu_names.h"
 #include "app/services.h"
 #include "app/status_text.h"
 #include "connection/client_discovery.h"
@@ -106,10 +107,11 @@ void RegisterConnection() {
     c.Provide<SvcApplyOptions>([](TqzDBForm*, bool) {});
 
     // A user command of the main window's menu runs on the connection window in
-    // front; the item's caption names the command file.
+    // front; the name the item carries names the command file (its caption holds
+    // a doubled "&").
     c.Provide<SvcUserCommandClick>([](TqzDBForm* cw, QAction* item) {
         if (auto* window = qobject_cast<TfrmObject*>(cw); window && item)
-            window->ObjectActions()->UserCommandClick(item->text());
+            window->ObjectActions()->UserCommandClick(CommandNameOf(item));
     });
 
     // What the privilege and cross-reference frames ask of the connection window.

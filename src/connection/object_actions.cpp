@@ -4,6 +4,7 @@
 #include "app/catalog.h"
 #include "app/commit_question.h"
 #include "app/ddl_services.h"
+#include "app/menu_names.h"
 #include "app/message_boxes.h"
 #include "app/object_types.h"
 #include "app/server_release.h"
@@ -724,7 +725,7 @@ void TObjectActions::SetCommandList() {
         item->setShortcut(entry->shortcut());
         // the main window's item has the shortcut; the copy only shows it
         item->setShortcutContext(Qt::WidgetShortcut);
-        const QString name = entry->text();
+        const QString name = CommandNameOf(entry);
         connect(item, &QAction::triggered, this, [this, name] {
             try {
                 UserCommandClick(name);

@@ -5,6 +5,7 @@
 
 #include "app/catalog.h"
 #include "app/help.h"
+#include "app/menu_names.h"
 #include "app/message_boxes.h"
 #include "app/option_store.h"
 #include "app/options.h"
@@ -118,7 +119,8 @@ void TfrmMain::SetCommandList() {
     const QList<TUserCommandEntry> list = ReadUserCommands(G_sDataDir, &m_unreadableCommands);
     ShowUnreadableFiles();
     for (const TUserCommandEntry& entry : list) {
-        auto* item = new QAction(entry.Name, mnuCommandMenu);
+        auto* item = new QAction(mnuCommandMenu);
+        NameCommandItem(item, entry.Name);
         item->setData(entry.Seq);  // the tag
         item->setShortcut(ShortCutFromCode(entry.ShortCut));
         connect(item, &QAction::triggered, this, [this, item] { mnuUserCommandClick(item); });
@@ -140,7 +142,8 @@ void TfrmMain::SetReportList() {
     const QList<TReportEntry> list = ReadReportDefinitions(G_sDataDir, &m_unreadableReports);
     ShowUnreadableFiles();
     for (const TReportEntry& entry : list) {
-        auto* item = new QAction(entry.Name, mnuReportMenu);
+        auto* item = new QAction(mnuReportMenu);
+        NameReportItem(item, entry.Name);
         item->setData(entry.Tag);
         connect(item, &QAction::triggered, this, [this, item] { mnuReportClick(item); });
         mnuReportMenu->insertAction(mnuTB2, item);
@@ -194,7 +197,7 @@ void TfrmMain::mnuReportClick(QAction* item) {
         return;
     // The active window's own copy of the report (a view editor's report of its
     // view) answers the key and the item first.
-    if (QAction* copy = FindReportCopy(MdiChildWindow(mdiArea->activeSubWindow()), item->text())) {
+    if (QAction* copy = FindReportCopy(MdiChildWindow(mdiArea->activeSubWindow()), ReportNameOf(item))) {
         copy->trigger();
         return;
     }

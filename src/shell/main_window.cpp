@@ -14,6 +14,7 @@
 #include "app/help.h"
 #include "app/help_topics.h"
 #include "app/image_indexes.h"
+#include "app/menu_names.h"
 #include "app/message_boxes.h"
 #include "app/option_store.h"
 #include "app/options.h"
@@ -426,8 +427,10 @@ void TfrmMain::BuildClient() {
     close->setObjectName(QStringLiteral("mnuCloseWindow"));
     connect(close, &QAction::triggered, this, &TfrmMain::mnuCloseWindowClick);
     pagTaskBar->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(pagTaskBar, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& pos) { popTask->popup(pagTaskBar->mapToGlobal(pos)); });
+    connect(pagTaskBar, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        pagTaskBar->RememberTabAt(pos);
+        popTask->popup(pagTaskBar->mapToGlobal(pos));
+    });
     connect(pagTaskBar, &QTabBar::currentChanged, this, &TfrmMain::pagTaskBarChange);
 
     connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* child) {
@@ -692,8 +695,7 @@ void TfrmMain::BuildMenus() {
         for (QMdiSubWindow* child : children) {
             // A caption's own "&" (a database "R&D", a table "A&B") is shown as
             // it is, not taken for the item's mnemonic.
-            QString caption = MdiChildWindow(child)->windowTitle();
-            caption.replace(u'&', QStringLiteral("&&"));
+            const QString caption = MenuItemText(MdiChildWindow(child)->windowTitle());
             QAction* item = mnuWindow->addAction(QStringLiteral("&%1 %2").arg(++n).arg(caption));
             item->setCheckable(true);
             item->setChecked(child == mdiArea->activeSubWindow());

@@ -8,10 +8,26 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+namespace qzo::sql {
+class TfrmSQL;
+}
+
 namespace qzo::shell {
 
 // Opens them, in the order given.
 void OpenSqlFiles(const QStringList& files);
+
+// A new SQL window that works for no connection, whatever connection window is
+// in front (a file's, a recovered text's whose connection is not logged on): its
+// combo offers the connections, and nothing runs before the user chooses one.
+qzo::sql::TfrmSQL* OpenSqlWithoutConnection();
+
+// Files a second start handed over: they open, and the main window comes up in
+// front to show them, out of its minimised state too (raised while minimised it
+// stays an icon and the user sees nothing happen), maximised again when it was.
+// The window system may still decline to move the focus to it.
+void TakeHandedOverFiles(QWidget* mainWindow, const QStringList& files);
 
 // The files among the start's arguments as absolute paths (a second start may
 // run in another folder than the copy that opens them).

@@ -104,10 +104,23 @@ void TqzTaskBar::paintEvent(QPaintEvent*) {
     }
 }
 
-void TqzTaskBar::mouseMoveEvent(QMouseEvent* e) {
-    const int tab = tabAt(e->position().toPoint());
+void TqzTaskBar::RememberTabAt(const QPoint& pos) {
+    const int tab = tabAt(pos);
     m_mouseOver = tab < 0 ? 0 : tabData(tab).toInt();
+}
+
+void TqzTaskBar::mouseMoveEvent(QMouseEvent* e) {
+    RememberTabAt(e->position().toPoint());
     QTabBar::mouseMoveEvent(e);
+}
+
+void TqzTaskBar::tabRemoved(int index) {
+    QTabBar::tabRemoved(index);
+    // The window of the remembered tab has gone: its FormID names nothing (or,
+    // once its address is used again, another window), and the next tab now
+    // lies where it was. A right-click or a move names the tab again.
+    if (m_mouseOver && TaskTabIndex(this, m_mouseOver) < 0)
+        m_mouseOver = 0;
 }
 
 }  // namespace qzo::shell

@@ -17,8 +17,13 @@ class TqzTaskBar : public QTabBar {
 public:
     explicit TqzTaskBar(QWidget* parent = nullptr);
 
-    // The FormID of the tab under the mouse pointer (FMouseOverTaskTab), 0 for none.
+    // The FormID of the tab under the mouse pointer (FMouseOverTaskTab), 0 for none:
+    // the tab the pointer last moved over or was right-clicked on, as long as that
+    // tab is there.
     std::int32_t MouseOverFormID() const { return m_mouseOver; }
+    // The tab at pos (a right-click's: the pointer need not have moved since the
+    // tabs changed under it) becomes the one under the pointer.
+    void RememberTabAt(const QPoint& pos);
 
     // Shows the window of a tab (by its FormID: the low 32 bits of the window's
     // address) in front of the others and active, restoring it when minimised.
@@ -30,6 +35,7 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     QSize tabSizeHint(int index) const override;
+    void tabRemoved(int index) override;
 
 private:
     std::int32_t m_mouseOver = 0;

@@ -1448,6 +1448,21 @@ qsizetype Formatter::CopyOpaqueText() {
     return end;
 }
 
+// Whether a SQL statement starts with the word (SQL*Plus commands and PL/SQL
+// blocks are told apart before).
+bool StartsSqlStatement(QStringView w) {
+    static const QStringView words[] = {u"ADMINISTER",   u"ALTER",    u"ANALYZE",  u"ASSOCIATE", u"AUDIT",
+                                        u"CALL",         u"COMMENT",  u"COMMIT",   u"CREATE",    u"DELETE",
+                                        u"DISASSOCIATE", u"DROP",     u"EXPLAIN",  u"FLASHBACK", u"GRANT",
+                                        u"INSERT",       u"LOCK",     u"MERGE",    u"NOAUDIT",   u"PURGE",
+                                        u"RENAME",       u"REVOKE",   u"ROLLBACK", u"SAVEPOINT", u"SELECT",
+                                        u"SET",          u"TRUNCATE", u"UPDATE",   u"WITH"};
+    for (QStringView k : words)
+        if (EqualsKeyword(w, k))
+            return true;
+    return false;
+}
+
 // SQL*Plus joins a statement's first line with the next while it ends in "-"
 // (code, not a literal or a comment) and drops each such hyphen before it
 // tells a SQL statement from its own commands, and the SQL window sends the
@@ -1501,7 +1516,11 @@ void Formatter::DropContinuationHyphens() {
                                                               EqualsKeyword(second, u"PROCEDURE")))) {
                         inUnit = true;
                     } else {
-                        chain = true;
+                        // Only a SQL statement's: a line that starts with any
+                        // other word (a PL/SQL body's "x := a -", formatted on
+                        // its own or as a selection) runs as no statement, and
+                        // its hyphen is a minus sign.
+                        chain = c == u'(' || StartsSqlStatement(w);
                     }
                 }
             }
@@ -2522,8 +2541,9 @@ void Formatter::PendingDelimiter(qsizetype i, bool setList) {
         if (!setList)
             noBlank = noBlank || last == u'(' ||
                       (operatorChar && (last == u'-' || last == u'/' || last == u'<' || last == u'>'));
-        // a quoted name right after "schema." stays attached
-        noBlank = noBlank || (c == u'"' && last == u'.');
+        // a quoted name right after "schema." stays attached, and so does one
+        // right after the colon of a bind variable (":" and a blank name none)
+        noBlank = noBlank || (c == u'"' && (last == u'.' || (last == u':' && s[i - 1] == u':')));
         // "a - -1" or "a / *b" must not come out as the start of a comment
         if ((last == u'-' && c == u'-') || (last == u'/' && c == u'*'))
             noBlank = i > 0 && s[i - 1] == last;

@@ -7,12 +7,14 @@
 #include "controls/memo.h"
 #include "platform/dialogs.h"
 #include "platform/window_messages.h"
+#include "recovery/recovery_start.h"
 #include "shell/composition.h"
 #include "shell/main_window.h"
 #include "shell/sql_files.h"
 #include "sql/editor_frame.h"
 #include "sql/sql_window.h"
 #include "support/dialog_responder.h"
+#include "support/recovery_folder.h"
 #include "support/scripted_server.h"
 #include "support/settings_sandbox.h"
 #include "support/stand_ins.h"
@@ -176,4 +178,54 @@ TEST_F(SqlFilesWithAConnectionInFront, OpenForNoConnectionThoughOneIsCurrentAndS
     QCoreApplication::processEvents();
     ASSERT_TRUE(first) << "the file's window went with a connection it never chose";
     EXPECT_EQ(sqlWindows().size(), 2);
+}
+
+// The SQL window the recovery opens for a text whose connection is not logged
+// on works for no connection either, though another one is in front.
+TEST_F(SqlFilesWithAConnectionInFront, ARecoveredTextWithoutItsConnectionOpensForNone) {
+    ASSERT_TRUE(qzo::app::catalog().Has<qzo::recovery::SvcOpenSqlWithoutConnection>());
+    const qzo::test::RecoveryFolder recovery(m_files.filePath(QStringLiteral("recovery")));
+    QPointer<qzo::sql::TfrmSQL> w = qobject_cast<qzo::sql::TfrmSQL*>(
+        qzo::app::catalog().Get<qzo::recovery::SvcOpenSqlWithoutConnection>()());
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->OwnerForm(), nullptr) << "the recovered text was bound to the connection in front";
+    EXPECT_EQ(w->cmbDBName->currentIndex(), -1) << w->cmbDBName->currentText().toStdString();
+    EXPECT_EQ(w->cmbDBName->count(), 1);
+    w->fraMemo->txtSQL->SetText(QStringLiteral("DELETE FROM ORDERS"));
+    qzo::test::ScriptedResponder responder;
+    responder.answer(qzo::platform::mb::IDOK);
+    w->findChild<QAction*>(QStringLiteral("actExec"))->trigger();
+    ASSERT_EQ(responder.messages().size(), 1u);
+    EXPECT_EQ(responder.messages().at(0).text, QStringLiteral("実行する接続先を選択して下さい。"));
+    EXPECT_FALSE(m_server.lastStatement(QStringLiteral("ORDERS")).has_value())
+        << "the recovered DELETE ran on the connection in front";
+    // gone while its recovery copy is kept in the test's folder
+    w->fraMemo->txtSQL->setModified(false);
+    delete w->parentWidget();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(w);
+}
+
+// Files handed over by a second start while the window is minimised bring it
+// back as it was before: the user sees the files open.
+TEST_F(SqlFiles, AHandOverBringsTheMinimisedWindowBack) {
+    const QString a = write(QStringLiteral("a.sql"), "SELECT 1 FROM DUAL;\n");
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "normal");
+        if (maximised)
+            m_main->showMaximized();
+        else
+            m_main->showNormal();
+        QCoreApplication::processEvents();
+        m_main->showMinimized();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(m_main->isMinimized());
+        const qsizetype before = sqlWindows().size();
+        TakeHandedOverFiles(m_main.get(), {a});
+        QCoreApplication::processEvents();
+        EXPECT_EQ(sqlWindows().size(), before + 1);
+        EXPECT_FALSE(m_main->isMinimized()) << "the window stayed minimised";
+        EXPECT_TRUE(m_main->isVisible());
+        EXPECT_EQ(m_main->isMaximized(), maximised);
+    }
 }

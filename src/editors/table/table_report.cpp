@@ -4,6 +4,7 @@
 
 #include "app/base_form.h"
 #include "app/catalog.h"
+#include "app/menu_names.h"
 #include "app/message_boxes.h"
 #include "app/options.h"
 #include "app/program_values.h"
@@ -326,10 +327,11 @@ void TfrmTable::SetReportList() {
         const QAction* mainItem = nullptr;
         if (mainMenu)
             for (const QAction* a : mainMenu->actions())
-                if (a->text() == name)
+                if (ReportNameOf(a) == name)
                     mainItem = a;
         for (QMenu* menu : {mnuObject, popOutput}) {
-            auto* item = new QAction(qzMain() ? qzMain()->Image(kReportImage) : QIcon(), name, menu);
+            auto* item =
+                new QAction(qzMain() ? qzMain()->Image(kReportImage) : QIcon(), MenuItemText(name), menu);
             item->setObjectName(QStringLiteral("mnuReport_") + name);
             item->setProperty(kReportItemProperty, true);
             item->setData(name);

@@ -841,7 +841,7 @@ void TfrmView::SetReportList() {
     }
     for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
         QAction* entry = *it;
-        if (!IsViewReportDefinition(qzo::connection::ReportDefinitionPath(G_sDataDir, entry->text())))
+        if (!IsViewReportDefinition(qzo::connection::ReportDefinitionPath(G_sDataDir, ReportNameOf(entry))))
             continue;
         for (QMenu* menu : {mnuObject, popOutput}) {
             auto* item = new QAction(MainImage(44), entry->text(), menu);
