@@ -59,7 +59,7 @@ std::vector<Token> Tokens(const QString& t) {
         const qsizetype quote = i + prefix;
         if (c == u'\'' || prefix > 0) {
             qsizetype e = quote + 1;
-            if (t[quote - 1].toUpper() == u'Q' && prefix > 0 && e < n) {
+            if (prefix > 0 && t[quote - 1].toUpper() == u'Q' && e < n) {
                 const QChar open = t[e];
                 const QChar close = open == u'['   ? u']'
                                     : open == u'{' ? u'}'
