@@ -322,6 +322,8 @@ void TfrmExecProc::LoadParameterTree() {
             r.typeSubname = q->Fields(arcTypeSubname).AsString().trimmed();
             r.charUsed = q->Fields(arcCharUsed).AsString().trimmed();
             r.defaulted = q->Fields(arcDefaulted).AsString().trimmed() == QLatin1String("Y");
+            if (RecordFieldsApart(query.dbVer))
+                r.typeObjectType = q->Fields(arcTypeObjectType).AsString().trimmed();
             rows.push_back(std::move(r));
         }
         q->Close();
@@ -365,6 +367,49 @@ void TfrmExecProc::LoadParameterTree() {
         qryObjectType.Close();
         return attributes;
     };
+    if (RecordFieldsApart(query.dbVer))
+        lookups.recordFields = [this](const TRecordType& type) {
+            qryRecordFields.Close();
+            qryRecordFields.SetParamCreate(true);
+            qryRecordFields.SetSQL(
+                QString::fromLatin1(type.rowType ? kSqlRowTypeFields : kSqlPackageRecordFields));
+            qryRecordFields.ParamByName(QStringLiteral("OWNER")).SetAsString(type.owner);
+            if (type.rowType) {
+                qryRecordFields.ParamByName(QStringLiteral("NAME")).SetAsString(type.name);
+            } else {
+                qryRecordFields.ParamByName(QStringLiteral("PACKAGE")).SetAsString(type.package);
+                qryRecordFields.ParamByName(QStringLiteral("TYPE")).SetAsString(type.name);
+            }
+            qryRecordFields.Open();
+            std::vector<TAttributeRow> fields;
+            auto variant = [](db::Field& f) { return f.IsNull() ? QVariant() : QVariant(f.AsString()); };
+            auto text = [this](int column) { return qryRecordFields.Fields(column).AsString().trimmed(); };
+            for (; !qryRecordFields.Eof(); qryRecordFields.Next()) {
+                TAttributeRow f;
+                if (type.rowType) {
+                    f = {text(rwcName),
+                         text(rwcDataType),
+                         variant(qryRecordFields.Fields(rwcLength)),
+                         variant(qryRecordFields.Fields(rwcPrecision)),
+                         variant(qryRecordFields.Fields(rwcScale)),
+                         text(rwcCharUsed),
+                         variant(qryRecordFields.Fields(rwcCharLength))};
+                } else {
+                    f = {text(rfcName),
+                         text(rfcTypeName),
+                         variant(qryRecordFields.Fields(rfcLength)),
+                         variant(qryRecordFields.Fields(rfcPrecision)),
+                         variant(qryRecordFields.Fields(rfcScale)),
+                         text(rfcCharUsed),
+                         {},
+                         text(rfcTypeOwner),
+                         text(rfcTypePackage)};
+                }
+                fields.push_back(std::move(f));
+            }
+            qryRecordFields.Close();
+            return fields;
+        };
 
     std::vector<TExecNode> nodes;
     auto fill = [&] {
