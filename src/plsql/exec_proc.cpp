@@ -68,6 +68,11 @@ constexpr int kRoleSqlType = Qt::UserRole + 1;
 constexpr int kRoleSubprogram = Qt::UserRole + 2;
 constexpr int kRoleDefaulted = Qt::UserRole + 3;
 
+// A number column of the dictionary as its text; invalid when NULL.
+QVariant variant(db::Field& f) {
+    return f.IsNull() ? QVariant() : QVariant(f.AsString());
+}
+
 QString OutputText(const TExecNode& node, const db::Param& p) {
     db::FieldType type = p.DataType();
     if (node.type == QLatin1String("CHAR") || node.type == QLatin1String("NCHAR")) {
@@ -305,7 +310,6 @@ void TfrmExecProc::LoadParameterTree() {
     std::vector<TArgumentRow> rows;
     {
         db::Query* q = cw->OpenSQL(ArgumentSQL(query), ArgumentBindValues(query));
-        auto variant = [](db::Field& f) { return f.IsNull() ? QVariant() : QVariant(f.AsString()); };
         for (; !q->Eof(); q->Next()) {
             TArgumentRow r;
             r.position = int(q->Fields(arcPosition).AsInteger());
@@ -358,7 +362,6 @@ void TfrmExecProc::LoadParameterTree() {
                 p->SetAsString(value);
         qryObjectType.Open();
         std::vector<TAttributeRow> attributes;
-        auto variant = [](db::Field& f) { return f.IsNull() ? QVariant() : QVariant(f.AsString()); };
         for (; !qryObjectType.Eof(); qryObjectType.Next())
             attributes.push_back(
                 {qryObjectType.Fields(tacName).AsString(), qryObjectType.Fields(tacTypeName).AsString(),
@@ -382,29 +385,23 @@ void TfrmExecProc::LoadParameterTree() {
             }
             qryRecordFields.Open();
             std::vector<TAttributeRow> fields;
-            auto variant = [](db::Field& f) { return f.IsNull() ? QVariant() : QVariant(f.AsString()); };
             auto text = [this](int column) { return qryRecordFields.Fields(column).AsString().trimmed(); };
+            auto number = [this](int column) { return variant(qryRecordFields.Fields(column)); };
             for (; !qryRecordFields.Eof(); qryRecordFields.Next()) {
                 TAttributeRow f;
-                if (type.rowType) {
-                    f = {text(rwcName),
-                         text(rwcDataType),
-                         variant(qryRecordFields.Fields(rwcLength)),
-                         variant(qryRecordFields.Fields(rwcPrecision)),
-                         variant(qryRecordFields.Fields(rwcScale)),
-                         text(rwcCharUsed),
-                         variant(qryRecordFields.Fields(rwcCharLength))};
-                } else {
+                if (type.rowType)
+                    f = {text(rwcName),    text(rwcDataType), number(rwcLength),    number(rwcPrecision),
+                         number(rwcScale), text(rwcCharUsed), number(rwcCharLength)};
+                else
                     f = {text(rfcName),
                          text(rfcTypeName),
-                         variant(qryRecordFields.Fields(rfcLength)),
-                         variant(qryRecordFields.Fields(rfcPrecision)),
-                         variant(qryRecordFields.Fields(rfcScale)),
+                         number(rfcLength),
+                         number(rfcPrecision),
+                         number(rfcScale),
                          text(rfcCharUsed),
                          {},
                          text(rfcTypeOwner),
                          text(rfcTypePackage)};
-                }
                 fields.push_back(std::move(f));
             }
             qryRecordFields.Close();
