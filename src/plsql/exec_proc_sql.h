@@ -108,7 +108,6 @@ enum TTypeAttributeCol { tacName, tacTypeName, tacLength, tacPrecision, tacScale
 // One row of the argument query.
 struct TArgumentRow {
     int position = 0;
-    QString typeObjectType;  // from 18c
     int dataLevel = 0;
     QString argumentName;
     QString dataType;
@@ -117,6 +116,7 @@ struct TArgumentRow {
     QVariant dataLength, dataPrecision, dataScale;
     QString typeOwner, typeName, typeSubname, charUsed;
     bool defaulted = false;  // the argument has a default value
+    QString typeObjectType;  // from 18c: TABLE, VIEW, PACKAGE ...
 };
 // The most elements of a VARRAY the tree lists.
 inline constexpr int kMaxVarrayElements = 1000;
