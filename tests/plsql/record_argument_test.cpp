@@ -8,7 +8,9 @@
 
 #include "app/object_types.h"
 #include "db/errors.h"
+#include "platform/application.h"
 #include "platform/dialogs.h"
+#include "support/esc_when_held.h"
 
 #include <gtest/gtest.h>
 
@@ -301,4 +303,23 @@ TEST_F(RecordArgument19Test, PackageCollectionFieldIsPassedEmpty) {
     const QString block = QStringLiteral(
         "DECLARE\n  P0 PKG.REC;\nBEGIN\n  P0.ID := :1;\n  P\n  (\n    P0\n  );\n  :1 := P0.ID;\nEND;");
     EXPECT_EQ(run(block, {}), QStringLiteral("【 実行後パラメータ値 】\nR.ID : 3\n\n【 DBMS_OUTPUT 値 】"));
+}
+
+// The user's Esc during a field read stops the opening as it stops the
+// argument read: the read ends at once, and no window stays.
+TEST_F(RecordArgument19Test, EscDuringAFieldReadStopsTheOpening) {
+    answerArgs19("P", {{{1, "R", "PL/SQL RECORD", "IN", 0, {}, {}, {}, "SCOTT", "PKG", "REC"}, "PACKAGE"}});
+    qzo::test::Rule& fields = server->on(kPackageFields).hold();
+    host->main.show();
+    QApplication::setActiveWindow(&host->main);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host->main));
+    qzo::test::EscWhenHeld esc(&host->main, fields);
+    try {
+        openRunner("P", otProcedure);
+        ADD_FAILURE() << "the runner opened";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(qzo::platform::isUserCancel(e)) << e.what();
+    }
+    esc.Stopped();
+    EXPECT_EQ(runners(), 0);
 }
