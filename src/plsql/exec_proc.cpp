@@ -68,6 +68,11 @@ constexpr int kRoleSqlType = Qt::UserRole + 1;
 constexpr int kRoleSubprogram = Qt::UserRole + 2;
 constexpr int kRoleDefaulted = Qt::UserRole + 3;
 
+// A number column of the dictionary as its text; invalid when NULL.
+QVariant variant(db::Field& f) {
+    return f.IsNull() ? QVariant() : QVariant(f.AsString());
+}
+
 QString OutputText(const TExecNode& node, const db::Param& p) {
     db::FieldType type = p.DataType();
     if (node.type == QLatin1String("CHAR") || node.type == QLatin1String("NCHAR")) {
@@ -305,7 +310,6 @@ void TfrmExecProc::LoadParameterTree() {
     std::vector<TArgumentRow> rows;
     {
         db::Query* q = cw->OpenSQL(ArgumentSQL(query), ArgumentBindValues(query));
-        auto variant = [](db::Field& f) { return f.IsNull() ? QVariant() : QVariant(f.AsString()); };
         for (; !q->Eof(); q->Next()) {
             TArgumentRow r;
             r.position = int(q->Fields(arcPosition).AsInteger());
@@ -322,6 +326,8 @@ void TfrmExecProc::LoadParameterTree() {
             r.typeSubname = q->Fields(arcTypeSubname).AsString().trimmed();
             r.charUsed = q->Fields(arcCharUsed).AsString().trimmed();
             r.defaulted = q->Fields(arcDefaulted).AsString().trimmed() == QLatin1String("Y");
+            if (RecordFieldsApart(query.dbVer))
+                r.typeObjectType = q->Fields(arcTypeObjectType).AsString().trimmed();
             rows.push_back(std::move(r));
         }
         q->Close();
@@ -356,7 +362,6 @@ void TfrmExecProc::LoadParameterTree() {
                 p->SetAsString(value);
         qryObjectType.Open();
         std::vector<TAttributeRow> attributes;
-        auto variant = [](db::Field& f) { return f.IsNull() ? QVariant() : QVariant(f.AsString()); };
         for (; !qryObjectType.Eof(); qryObjectType.Next())
             attributes.push_back(
                 {qryObjectType.Fields(tacName).AsString(), qryObjectType.Fields(tacTypeName).AsString(),
@@ -365,6 +370,43 @@ void TfrmExecProc::LoadParameterTree() {
         qryObjectType.Close();
         return attributes;
     };
+    if (RecordFieldsApart(query.dbVer))
+        lookups.recordFields = [this](const TRecordType& type) {
+            qryRecordFields.Close();
+            qryRecordFields.SetParamCreate(true);
+            qryRecordFields.SetSQL(
+                QString::fromLatin1(type.rowType ? kSqlRowTypeFields : kSqlPackageRecordFields));
+            qryRecordFields.ParamByName(QStringLiteral("OWNER")).SetAsString(type.owner);
+            if (type.rowType) {
+                qryRecordFields.ParamByName(QStringLiteral("NAME")).SetAsString(type.name);
+            } else {
+                qryRecordFields.ParamByName(QStringLiteral("PACKAGE")).SetAsString(type.package);
+                qryRecordFields.ParamByName(QStringLiteral("TYPE")).SetAsString(type.name);
+            }
+            qryRecordFields.Open();
+            std::vector<TAttributeRow> fields;
+            auto text = [this](int column) { return qryRecordFields.Fields(column).AsString().trimmed(); };
+            auto number = [this](int column) { return variant(qryRecordFields.Fields(column)); };
+            for (; !qryRecordFields.Eof(); qryRecordFields.Next()) {
+                TAttributeRow f;
+                if (type.rowType)
+                    f = {text(rwcName),    text(rwcDataType), number(rwcLength),    number(rwcPrecision),
+                         number(rwcScale), text(rwcCharUsed), number(rwcCharLength)};
+                else
+                    f = {text(rfcName),
+                         text(rfcTypeName),
+                         number(rfcLength),
+                         number(rfcPrecision),
+                         number(rfcScale),
+                         text(rfcCharUsed),
+                         {},
+                         text(rfcTypeOwner),
+                         text(rfcTypePackage)};
+                fields.push_back(std::move(f));
+            }
+            qryRecordFields.Close();
+            return fields;
+        };
 
     std::vector<TExecNode> nodes;
     auto fill = [&] {

@@ -94,6 +94,8 @@ public:
 
     app::TqzFormQuery qryVarray{this};
     app::TqzFormQuery qryObjectType{this};
+    // The fields of a record argument, from 18c.
+    app::TqzFormQuery qryRecordFields{this};
     app::TqzFormQuery qryLenSem{this};
     app::TqzFormQuery qryGetDate{this};
     // Reads the rows of a REF CURSOR the run returned.

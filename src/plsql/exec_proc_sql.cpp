@@ -5,6 +5,8 @@
 #include "app/size_text.h"
 #include "app/text_services.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 using namespace qzo::app;
@@ -20,6 +22,31 @@ bool literals(int dbVer) {
 }
 
 }  // namespace
+
+bool RecordFieldsApart(int dbVer) {
+    return rel::AtLeast(dbVer, rel::kOracle18);
+}
+
+const char* const kSqlPackageRecordFields =
+    "SELECT ATTR_NAME, ATTR_TYPE_NAME, LENGTH, PRECISION, SCALE, CHAR_USED, ATTR_TYPE_OWNER, "
+    "ATTR_TYPE_PACKAGE FROM ALL_PLSQL_TYPE_ATTRS WHERE OWNER = :OWNER AND PACKAGE_NAME = :PACKAGE AND "
+    "TYPE_NAME = :TYPE ORDER BY ATTR_NO";
+
+const char* const kSqlRowTypeFields =
+    "SELECT COLUMN_NAME, DATA_TYPE, DATA_LENGTH, DATA_PRECISION, DATA_SCALE, CHAR_USED, CHAR_LENGTH FROM "
+    "ALL_TAB_COLUMNS WHERE OWNER = :OWNER AND TABLE_NAME = :NAME ORDER BY COLUMN_ID";
+
+std::optional<TRecordType> RecordTypeOf(const TArgumentRow& row) {
+    if (row.dataType != QLatin1String("PL/SQL RECORD") || row.typeName.isEmpty())
+        return std::nullopt;
+    // A record a package declares is named by the package and, as its
+    // subname, the type; a table's or view's row type by that table or view.
+    if (!row.typeSubname.isEmpty())
+        return TRecordType{false, row.typeOwner, row.typeName, row.typeSubname};
+    if (row.typeObjectType == QLatin1String("TABLE") || row.typeObjectType == QLatin1String("VIEW"))
+        return TRecordType{true, row.typeOwner, {}, row.typeName};
+    return std::nullopt;
+}
 
 const char* const kSqlVarray =
     "SELECT UPPER_BOUND, ELEM_TYPE_NAME FROM ALL_COLL_TYPES WHERE OWNER = :OWNER AND TYPE_NAME = :NAME";
@@ -90,8 +117,10 @@ QString ArgumentSQL(const TArgumentQuery& q) {
                                                 : QStringLiteral("' ', ' ', ' ', ");
     sql += rel::AtLeast(q.dbVer, rel::kOracle9) ? QStringLiteral("CHAR_USED, ") : QStringLiteral("' ', ");
     // DEFAULT_VALUE stays empty on the servers that know DEFAULTED.
-    sql += rel::AtLeast(q.dbVer, rel::kOracle11_2) ? QStringLiteral("DEFAULTED ") : QStringLiteral("'N' ");
-    sql += QStringLiteral("FROM ALL_ARGUMENTS ");
+    sql += rel::AtLeast(q.dbVer, rel::kOracle11_2) ? QStringLiteral("DEFAULTED") : QStringLiteral("'N'");
+    if (RecordFieldsApart(q.dbVer))
+        sql += QStringLiteral(", TYPE_OBJECT_TYPE");
+    sql += QStringLiteral(" FROM ALL_ARGUMENTS ");
     const bool lit = literals(q.dbVer);
     const QString owner = lit ? QuoteStr(q.schema) : QStringLiteral(":OWNER");
     if (q.hasSubprogram) {
@@ -152,10 +181,22 @@ QString ObjectTypeSQL(const TAttributeQuery& q) {
 
 namespace {
 
+const QString kRecord = QStringLiteral("PL/SQL RECORD");
+
 QString lengthText(const QString& type, const QVariant& length, const QVariant& precision,
-                   const QVariant& scale, const QString& charUsed, const QString& semantics) {
-    const QString len = GetColumnLengthText(type, length, precision, scale, length, charUsed, semantics);
+                   const QVariant& scale, const QString& charUsed, const QString& semantics,
+                   const QVariant& charLength = {}) {
+    const QString len = GetColumnLengthText(type, length, precision, scale,
+                                            charLength.isValid() ? charLength : length, charUsed, semantics);
     return len.isEmpty() ? type : type + QLatin1Char('(') + len + QLatin1Char(')');
+}
+
+// A column's type as the argument rows name it: ALL_TAB_COLUMNS writes a
+// timestamp's or interval's precision into it ("TIMESTAMP(6) WITH TIME ZONE"),
+// by which the block would not know it for a date.
+QString rowFieldType(const QString& type) {
+    static const QRegularExpression precision(QStringLiteral("\\(\\d+\\)"));
+    return QString(type).remove(precision);
 }
 
 QString declarationType(const TArgumentRow& row, const QString& userName, const QString& semantics) {
@@ -202,6 +243,39 @@ void BuildParameterNodes(const std::vector<TArgumentRow>& rows, const QString& u
         nodes.push_back(std::move(node));
         last = int(nodes.size()) - 1;
         return last;
+    };
+    // The fields of a record below its node, and those of a field that is a
+    // record a package declares below the field's, as deep as they go (a
+    // record cannot hold itself but through a collection, whose elements the
+    // tree does not list).
+    std::function<void(const TRecordType&, int, int)> addRecordFields = [&](const TRecordType& type,
+                                                                            int record, int image) {
+        for (const TAttributeRow& f : lookups.recordFields(type)) {
+            parent = record;
+            TExecNode field{f.name, record, image, rowFieldType(f.typeName), {}, {}, {}};
+            if (f.typePackage.isEmpty()) {
+                field.declType = lengthText(field.type, f.length, f.precision, f.scale, f.charUsed,
+                                            lengthSemantics, f.charLength);
+                add(std::move(field));
+                continue;
+            }
+            const TRecordType inner{false, f.typeOwner, f.typePackage, f.typeName};
+            TArgumentRow named;
+            named.dataType = kRecord;
+            named.typeOwner = inner.owner;
+            named.typeName = inner.package;
+            named.typeSubname = inner.name;
+            field.declType = declarationType(named, userName, lengthSemantics);
+            field.type = kRecord;
+            const int at = add(std::move(field));
+            const size_t before = nodes.size();
+            addRecordFields(inner, at, image);
+            // A type of the package with no fields is one of its collections:
+            // the call passes it empty, as it does a nested table field.
+            if (nodes.size() == before)
+                nodes[size_t(at)].type = QStringLiteral("PL/SQL TABLE");
+        }
+        parent = -1;
     };
     for (size_t r = 0; r < rows.size(); ++r) {
         const TArgumentRow& row = rows[r];
@@ -257,6 +331,14 @@ void BuildParameterNodes(const std::vector<TArgumentRow>& rows, const QString& u
                     add({QString::number(e), index, node.image, info->elemTypeName, {}, {}, {}});
                 parent = -1;
             }
+        } else if (const std::optional<TRecordType> record =
+                       lookups.recordFields ? RecordTypeOf(row) : std::nullopt) {
+            // The server refuses a row type declared by its table's name
+            // alone: it is the table's %ROWTYPE.
+            if (record->rowType)
+                nodes[size_t(index)].declType =
+                    QualifyName(record->owner, record->name, 1) + QStringLiteral("%ROWTYPE");
+            addRecordFields(*record, index, node.image);
         } else if (row.dataType == QLatin1String("OBJECT")) {
             parent = index;
             if (lookups.attributes)

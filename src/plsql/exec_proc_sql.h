@@ -62,7 +62,9 @@ struct TArgumentQuery {
 QString ArgumentSQL(const TArgumentQuery& q);
 // Its columns; before 8.0 the type's owner, name and subname are blanks, before
 // 9.0 CHAR_USED is, and before 11.2, which says in DEFAULTED whether an argument
-// has a default, that column reads 'N'.
+// has a default, that column reads 'N'. From 18c, where a record argument is one
+// row, TYPE_OBJECT_TYPE follows: what kind of object names its type (a package
+// for a record the package declares, a table or view for a row type).
 enum TArgumentCol {
     arcPosition,
     arcSequence,
@@ -79,8 +81,12 @@ enum TArgumentCol {
     arcTypeSubname,
     arcCharUsed,
     arcDefaulted,
+    arcTypeObjectType,
     arcCount
 };
+// From 18c ALL_ARGUMENTS lists a record argument in one row, without its
+// fields: they are read from the record's type.
+bool RecordFieldsApart(int dbVer);
 QStringList ArgumentBindValues(const TArgumentQuery& q);
 
 // A VARRAY type's bound and element type (binds :OWNER, :NAME).
@@ -110,6 +116,7 @@ struct TArgumentRow {
     QVariant dataLength, dataPrecision, dataScale;
     QString typeOwner, typeName, typeSubname, charUsed;
     bool defaulted = false;  // the argument has a default value
+    QString typeObjectType;  // from 18c: TABLE, VIEW, PACKAGE ...
 };
 // The most elements of a VARRAY the tree lists.
 inline constexpr int kMaxVarrayElements = 1000;
@@ -122,12 +129,57 @@ struct TAttributeRow {
     QString typeName;
     QVariant length, precision, scale;
     QString charUsed;
+    // a column's length in characters; invalid: the length is that
+    QVariant charLength = {};
+    // a field whose type a package declares: that type's owner and package
+    QString typeOwner = {}, typePackage = {};
 };
+
+// The fields of a record type a package declares, in their order (binds
+// :OWNER, :PACKAGE, :TYPE).
+extern const char* const kSqlPackageRecordFields;
+enum TRecordFieldCol {
+    rfcName,
+    rfcTypeName,
+    rfcLength,
+    rfcPrecision,
+    rfcScale,
+    rfcCharUsed,
+    rfcTypeOwner,
+    rfcTypePackage,
+    rfcCount
+};
+// The columns of a table or view, the fields of its row type (binds :OWNER, :NAME).
+extern const char* const kSqlRowTypeFields;
+enum TRowFieldCol {
+    rwcName,
+    rwcDataType,
+    rwcLength,
+    rwcPrecision,
+    rwcScale,
+    rwcCharUsed,
+    rwcCharLength,
+    rwcCount
+};
+
+// The record type whose fields the walk asks for.
+struct TRecordType {
+    bool rowType = false;  // a table's or view's row: owner and name are the table's
+    QString owner;
+    QString package;  // the declaring package of a record type
+    QString name;
+};
+// The record type of a record argument's row on a server that lists no fields
+// below it; nullopt when the row names none the runner can read.
+std::optional<TRecordType> RecordTypeOf(const TArgumentRow& row);
 
 // Where the walk gets what ALL_ARGUMENTS does not hold.
 struct TTreeLookups {
     std::function<std::optional<TVarrayInfo>(const TArgumentRow& row)> varray;
     std::function<std::vector<TAttributeRow>(const TArgumentRow& row, bool result)> attributes;
+    // Set where ALL_ARGUMENTS lists no record fields (RecordFieldsApart): the
+    // fields of a record type.
+    std::function<std::vector<TAttributeRow>(const TRecordType& type)> recordFields;
 };
 
 // The parameter tree of the rows (DATA_LEVEL walk) into nodes. userName: the

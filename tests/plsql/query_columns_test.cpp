@@ -19,6 +19,27 @@ TEST(ProcedureQueryColumns, ConstantsStandWhereTheirColumnsAre) {
          QString::fromLatin1(kSqlVarray),
          vacCount,
          {{vacUpperBound, "UPPER_BOUND"}, {vacElementType, "ELEM_TYPE_NAME"}}},
+        {"package record fields",
+         QString::fromLatin1(kSqlPackageRecordFields),
+         rfcCount,
+         {{rfcName, "ATTR_NAME"},
+          {rfcTypeName, "ATTR_TYPE_NAME"},
+          {rfcLength, "LENGTH"},
+          {rfcPrecision, "PRECISION"},
+          {rfcScale, "SCALE"},
+          {rfcCharUsed, "CHAR_USED"},
+          {rfcTypeOwner, "ATTR_TYPE_OWNER"},
+          {rfcTypePackage, "ATTR_TYPE_PACKAGE"}}},
+        {"row type fields",
+         QString::fromLatin1(kSqlRowTypeFields),
+         rwcCount,
+         {{rwcName, "COLUMN_NAME"},
+          {rwcDataType, "DATA_TYPE"},
+          {rwcLength, "DATA_LENGTH"},
+          {rwcPrecision, "DATA_PRECISION"},
+          {rwcScale, "DATA_SCALE"},
+          {rwcCharUsed, "CHAR_USED"},
+          {rwcCharLength, "CHAR_LENGTH"}}},
     };
     for (int dbVer : {70300, 80100, 90200, 110200, 120100, 190000}) {
         for (int objectType : {otPackage, otType})
@@ -34,9 +55,11 @@ TEST(ProcedureQueryColumns, ConstantsStandWhereTheirColumnsAre) {
             program.schema = QStringLiteral("S");
             program.name = QStringLiteral("P");
             program.subprogram = QStringLiteral("F");
+            // From 18c the argument query reads one column more, after the others.
+            const bool typeObjectType = RecordFieldsApart(dbVer);
             queries.push_back({"arguments",
                                ArgumentSQL(program),
-                               arcCount,
+                               typeObjectType ? arcCount : arcTypeObjectType,
                                {{arcPosition, "POSITION"},
                                 {arcSequence, "SEQUENCE"},
                                 {arcArgumentName, "ARGUMENT_NAME"},
@@ -52,6 +75,8 @@ TEST(ProcedureQueryColumns, ConstantsStandWhereTheirColumnsAre) {
                                 {arcTypeSubname, "TYPE_SUBNAME"},
                                 {arcCharUsed, "CHAR_USED"},
                                 {arcDefaulted, "DEFAULTED"}}});
+            if (typeObjectType)
+                queries.back().columns.push_back({arcTypeObjectType, "TYPE_OBJECT_TYPE"});
             for (bool result : {false, true})
                 queries.push_back({"type attributes",
                                    ObjectTypeSQL({program, QStringLiteral("T"), QStringLiteral("OBJ_T"),
