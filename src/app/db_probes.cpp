@@ -5,6 +5,7 @@
 #include "db/errors.h"
 #include "db/query.h"
 #include "db/query_closer.h"
+#include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/wait_cursor.h"
 
@@ -57,8 +58,11 @@ QString GetNLSParameter(qzo::db::Query& query) {
         if (query.Eof())
             return QString();
         return query.FieldByName(QStringLiteral("VALUE")).AsString();
-    } catch (const std::exception&) {
-        // Callers fall back to the byte rule when the view cannot be read.
+    } catch (const std::exception& e) {
+        // Callers fall back to the byte rule when the view cannot be read; the
+        // user's Esc stops them instead.
+        if (qzo::platform::isUserCancel(e))
+            throw;
         return QString();
     }
 }

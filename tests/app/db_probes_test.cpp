@@ -3,11 +3,14 @@
 #include "db/connection.h"
 #include "db/errors.h"
 #include "db/query.h"
+#include "platform/application.h"
 #include "platform/dialogs.h"
 #include "support/connected_session.h"
 #include "support/dialog_responder.h"
+#include "support/esc_when_held.h"
 #include "support/scripted_server.h"
 
+#include <QWidget>
 #include <gtest/gtest.h>
 
 using namespace qzo::app;
@@ -67,6 +70,25 @@ TEST_F(DbProbesTest, GetNLSParameter_ReadsValueAndSwallowsErrors) {
     EXPECT_EQ(lastSql(), kNlsSql);
     EXPECT_EQ(GetNLSParameter(query), QString());
     EXPECT_EQ(GetNLSParameter(query), QString());
+    EXPECT_FALSE(query.Active());
+}
+
+// The byte rule stands in for a view that cannot be read, not for the user's
+// Esc: a caller that went on with it would read and write character lengths
+// by a rule the session may not have.
+TEST_F(DbProbesTest, GetNLSParameter_PassesTheUsersStopOn) {
+    QWidget window;
+    window.show();
+    qzo::test::Rule& read = server.on(kNlsSql).hold();
+    qzo::test::EscWhenHeld esc(&window, read);
+    bool stopped = false;
+    try {
+        GetNLSParameter(query);
+    } catch (const std::exception& e) {
+        stopped = qzo::platform::isUserCancel(e);
+    }
+    EXPECT_TRUE(stopped);
+    esc.Stopped();
     EXPECT_FALSE(query.Active());
 }
 
