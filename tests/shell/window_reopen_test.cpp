@@ -92,9 +92,10 @@ protected:
                       {"TYPE_NAME", FieldType::Varchar2},
                       {"TYPE_SUBNAME", FieldType::Varchar2},
                       {"CHAR_USED", FieldType::Varchar2},
-                      {"DEFAULTED", FieldType::Varchar2}},
+                      {"DEFAULTED", FieldType::Varchar2},
+                      {"TYPE_OBJECT_TYPE", FieldType::Varchar2}},
                      {{1, 1, "A", "NUMBER", nullptr, "IN", 0, nullptr, 10, nullptr, nullptr, nullptr, nullptr,
-                       nullptr, "N"}});
+                       nullptr, "N", nullptr}});
         m_responder = std::make_unique<qzo::test::WayOutResponder>();
         m_main = std::make_unique<TfrmMain>();
         m_cw = catalog_walk::openConnection(m_main.get(), kScreen);
