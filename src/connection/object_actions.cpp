@@ -129,6 +129,10 @@ bool EndsTheRun(const std::exception& e) {
     return platform::isUserCancel(e) || dynamic_cast<const platform::EAbort*>(&e) || db::isLostConnection(e);
 }
 
+std::optional<TSubobjectName> EntrySubobject(const QTreeWidgetItem* item) {
+    return SplitSubobject(item->text(0), item->data(0, kSubobjectRole).toString());
+}
+
 TSelectionCursor::TSelectionCursor(const QTreeWidget* list)
     : m_list(list), m_row(NextSelectedRow(list, -1)),
       m_item(m_row < 0 ? nullptr : list->topLevelItem(m_row)) {}
@@ -286,6 +290,13 @@ void TObjectActions::OpenSelected(TOpenMode mode, bool definitionOnly, int defTo
         const int code = entryCode(item);
         if (definitionOnly && !inDefinitionSet(code))
             return;
+        if (code == otTablePartition || code == otIndexPartition) {
+            // its table or index, named by the list's own parts: either name may hold a "."
+            const std::optional<TSubobjectName> parts = EntrySubobject(item);
+            OpenObject(code == otTablePartition ? otTable : otIndex, item->text(1), parts ? parts->owner : QString(),
+                       mode, false, defTopRecord);
+            return;
+        }
         OpenObject(code, item->text(1), item->text(0), mode, false, defTopRecord);
     });
 }
@@ -416,7 +427,8 @@ void TObjectActions::actDeleteExecute() {
     const bool allTypes = nodeImage == 1 || (G_Option.TreeSort == 0 && (nodeImage == 2 || nodeImage == 3));
     const QString login = LoginUser();
     const auto targetOf = [&](const QTreeWidgetItem* item) {
-        return TDropTarget{entryCode(item), item->text(1), item->text(0), item->text(allTypes ? 7 : 4)};
+        return TDropTarget{entryCode(item), item->text(1), item->text(0), item->text(allTypes ? 7 : 4),
+                           item->data(0, kSubobjectRole).toString()};
     };
     // A production connection asks once about the drops of the whole
     // selection, before the first is sent: asked drop by drop, a No in the

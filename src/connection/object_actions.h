@@ -5,6 +5,7 @@
 // editor dispatch and script output they and other windows use.
 
 #include "app/options.h"
+#include "connection/object_actions_sql.h"
 
 #include <QObject>
 #include <QString>
@@ -23,6 +24,10 @@ class TfrmObject;
 }  // namespace qzo::connection
 
 namespace qzo::connection {
+
+// A partition entry of the object list taken apart: its caption read with the
+// partition name the list keeps beside it (SplitSubobject).
+std::optional<TSubobjectName> EntrySubobject(const QTreeWidgetItem* item);
 
 // The row of the first selected top-level entry of list after row, or -1.
 int NextSelectedRow(const QTreeWidget* list, int row);

@@ -24,13 +24,6 @@ QString QQ(const QString& schema, const QString& name) {
     return Q(schema) + QLatin1Char('.') + Q(name);
 }
 
-// For partitions: the table (or index) before the first "." and the partition after it.
-void splitPartition(const QString& caption, QString& table, QString& partition) {
-    const int dot = int(caption.indexOf(QLatin1Char('.')));
-    table = dot < 0 ? QString() : caption.left(dot);
-    partition = dot < 0 ? caption : caption.mid(dot + 1);
-}
-
 bool isIdentChar(QChar c) {
     return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$') || c == QLatin1Char('#');
 }
@@ -181,7 +174,6 @@ TDropStatement DropStatement(const TDropTarget& t, const TDropOptions& o, const 
     out.kind = TDropKind::Statement;
     const QString sn = QQ(t.schema, t.name);
     const auto simple = [&](const char* head) { return QString::fromLatin1(head) + sn; };
-    QString table, partition;
     switch (t.objectType) {
     case otTable:
         out.sql = simple("DROP TABLE ");
@@ -244,14 +236,22 @@ TDropStatement DropStatement(const TDropTarget& t, const TDropOptions& o, const 
     case otTablePartition:
     case otIndexPartition:
     case otTableSubpartition:
-        splitPartition(t.name, table, partition);
+    {
+        // A caption whose parts cannot be told drops nothing rather than guess
+        // at another table's partition.
+        const std::optional<TSubobjectName> parts = SplitSubobject(t.name, t.partition);
+        if (!parts) {
+            out.kind = TDropKind::NoStatement;
+            break;
+        }
         out.sql = (t.objectType == otIndexPartition ? QStringLiteral("ALTER INDEX ")
                                                     : QStringLiteral("ALTER TABLE ")) +
-                  QQ(t.schema, table) +
+                  QQ(t.schema, parts->owner) +
                   (t.objectType == otTableSubpartition ? QStringLiteral(" DROP SUBPARTITION ")
                                                        : QStringLiteral(" DROP PARTITION ")) +
-                  Q(partition);
+                  Q(parts->name);
         break;
+    }
     default: out.kind = TDropKind::NoStatement; break;
     }
     return out;
@@ -287,6 +287,19 @@ bool IsNotExistsError(const QString& message) {
         if (code == QLatin1String(c))
             return true;
     return false;
+}
+
+std::optional<TSubobjectName> SplitSubobject(const QString& caption, const QString& subobject) {
+    if (!subobject.isNull()) {
+        const qsizetype ownerLength = caption.size() - subobject.size() - 1;
+        if (ownerLength <= 0 || !caption.endsWith(subobject) || caption[ownerLength] != QLatin1Char('.'))
+            return std::nullopt;
+        return TSubobjectName{caption.left(ownerLength), subobject};
+    }
+    const qsizetype dot = caption.indexOf(QLatin1Char('.'));
+    if (dot <= 0 || dot == caption.size() - 1 || caption.indexOf(QLatin1Char('.'), dot + 1) >= 0)
+        return std::nullopt;
+    return TSubobjectName{caption.left(dot), caption.mid(dot + 1)};
 }
 
 // ---------------------------------------------------------------------------

@@ -6,7 +6,25 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace qzo::connection {
+
+// --- partitions -------------------------------------------------------------
+
+// A partition entry of the object list, taken apart: the table (or index) it
+// belongs to and its own name.
+struct TSubobjectName {
+    QString owner;
+    QString name;
+    bool operator==(const TSubobjectName&) const = default;
+};
+
+// The parts of a partition entry's caption (owner "." name). subobject is the
+// partition's name as the list keeps it apart; without it (a null string) the
+// caption is taken apart only where it has a single ".", since either name may
+// hold one of its own. Nothing when the parts cannot be told.
+std::optional<TSubobjectName> SplitSubobject(const QString& caption, const QString& subobject);
 
 // --- drop -------------------------------------------------------------------
 
@@ -24,6 +42,7 @@ struct TDropTarget {
     QString schema;     // sub-item 0
     QString name;       // caption (partitions: table "." partition)
     QString tableName;  // constraints: the table the constraint belongs to
+    QString partition;  // partitions: their own name as the list keeps it (SplitSubobject)
 };
 
 enum class TDropKind {

@@ -30,11 +30,17 @@ QString ListColumnCaption(const QString& caption) {
 namespace {
 
 // The object name, with the subobject (partition) name appended from 8.0 on.
+// A list that can hold partitions also selects the subobject name alone as its
+// last field (TObjectListQuery::subobject), so that the entry knows where the table's name ends.
 S nameExpr(const TObjectListParams& p, const S& alias) {
     if (p.dbVer >= app::release::kOracle8)
         return alias + S("OBJECT_NAME || DECODE(") + alias + S("SUBOBJECT_NAME , NULL, NULL, '.' || ") +
                alias + S("SUBOBJECT_NAME) OBJECT_NAME, ");
     return alias + S("OBJECT_NAME, ");
+}
+
+bool hasSubobjects(const TObjectListParams& p) {
+    return p.dbVer >= app::release::kOracle8;
 }
 
 S upperPattern(const TObjectListParams& p) {
@@ -94,24 +100,30 @@ TObjectListQuery shape2(const TObjectListParams& p) {
 
 TObjectListQuery shape3(const TObjectListParams& p) {
     TObjectListQuery q;
+    const bool sub = hasSubobjects(p);
     q.lines << S("SELECT OBJECT_TYPE, ") + nameExpr(p, S()) +
                    S("OWNER, OBJECT_TYPE, DECODE(STATUS, 'INVALID', '*', ' ') STATUS, ") + S(kModified) +
-                   S(" ") + S("FROM ALL_OBJECTS ") + S("WHERE OWNER ") + p.ownerCondition +
+                   (sub ? S(", SUBOBJECT_NAME") : S()) + S(" ") + S("FROM ALL_OBJECTS ") + S("WHERE OWNER ") + p.ownerCondition +
                    S(" AND OBJECT_TYPE LIKE ") + L(p.typeText) + S(" AND UPPER(OBJECT_NAME) LIKE") +
                    upperPattern(p);
+    if (sub)
+        q.subobject = 7;
     return q;
 }
 
 TObjectListQuery shape4(const TObjectListParams& p) {
     TObjectListQuery q;
     const S& oc = p.ownerCondition;
+    const bool sub = hasSubobjects(p);
+    // the other branches of the union have no subobject
+    const S none = sub ? S(", NULL ") : S();
     q.lines
         << S("SELECT A.OBJECT_TYPE, ") + nameExpr(p, S("A.")) +
                S("A.OWNER, A.OBJECT_TYPE, DECODE(A.STATUS, 'INVALID', '*', ' ') STATUS, ") +
                S("A.CREATED, GREATEST(A.LAST_DDL_TIME, TO_DATE(DECODE(A.TIMESTAMP, '0000-00-00:00:00:00', "
                  "TO_CHAR(A.LAST_DDL_TIME, 'YYYY-MM-DD:HH24:MI:SS'), A.TIMESTAMP), "
                  "'yyyy-mm-dd:hh24:mi:ss')) ") +
-               S(" , COALESCE(B.COMMENTS, '') ") + S(" , '' ") +
+               S(" , COALESCE(B.COMMENTS, '') ") + S(" , '' ") + (sub ? S(", A.SUBOBJECT_NAME ") : S()) +
                S("FROM ALL_OBJECTS A LEFT JOIN ALL_TAB_COMMENTS B ON A.OWNER = B.OWNER AND A.OBJECT_NAME = "
                  "B.TABLE_NAME ") +
                S("WHERE A.OWNER ") + oc + S(" AND UPPER(A.OBJECT_NAME) LIKE ") + upperPattern(p) + S(" ") +
@@ -143,33 +155,36 @@ TObjectListQuery shape4(const TObjectListParams& p) {
     q.lines << S("UNION ALL");
     q.lines << (p.dbaMode
                     ? S("SELECT 'MATERIALIZED VIEW LOG', MASTER, LOG_OWNER, 'MATERIALIZED VIEW LOG', '  ', "
-                        "NULL, NULL, '', '' FROM DBA_MVIEW_LOGS WHERE LOG_OWNER ")
+                        "NULL, NULL, '', '' ") + none + S("FROM DBA_MVIEW_LOGS WHERE LOG_OWNER ")
                     : S("SELECT 'MATERIALIZED VIEW LOG', MASTER, LOG_OWNER, 'MATERIALIZED VIEW LOG', '  ', "
-                        "NULL, NULL, '', '' FROM ALL_MVIEW_LOGS WHERE LOG_OWNER ")) +
+                        "NULL, NULL, '', '' ") + none + S("FROM ALL_MVIEW_LOGS WHERE LOG_OWNER ")) +
                    oc + S(" AND UPPER(MASTER) LIKE") + upperPattern(p);
     q.lines << S("UNION ALL");
     q.lines << (p.dbaMode
                     ? S("SELECT 'DATABASE LINK', DB_LINK, OWNER, 'DATABASE LINK', '  ', CREATED, CREATED  , "
-                        "''  , '' FROM DBA_DB_LINKS WHERE OWNER ")
+                        "''  , '' ") + none + S("FROM DBA_DB_LINKS WHERE OWNER ")
                     : S("SELECT 'DATABASE LINK', DB_LINK, OWNER, 'DATABASE LINK', '  ', CREATED, CREATED  , "
-                        "''  , '' FROM ALL_DB_LINKS WHERE OWNER ")) +
+                        "''  , '' ") + none + S("FROM ALL_DB_LINKS WHERE OWNER ")) +
                    oc + S(" AND UPPER(DB_LINK) LIKE") + upperPattern(p);
     q.lines << S("UNION ALL");
     q.lines
-        << S("SELECT 'REFRESH GROUP', RNAME, ROWNER, 'REFRESH GROUP', '  ', NEXT_DATE, NEXT_DATE  , ''  , '' "
-             "FROM ALL_REFRESH WHERE ROWNER ") +
+        << S("SELECT 'REFRESH GROUP', RNAME, ROWNER, 'REFRESH GROUP', '  ', NEXT_DATE, NEXT_DATE  , ''  , '' ") +
+               none + S("FROM ALL_REFRESH WHERE ROWNER ") +
                oc + S(" AND UPPER(RNAME) LIKE") + upperPattern(p);
     q.lines << S("UNION ALL");
     if (p.dbVer < app::release::kOracle10)
         q.lines << S("SELECT 'CONSTRAINT', CONSTRAINT_NAME, OWNER, 'CONSTRAINT', '  ', NULL, NULL, '  ', "
-                     "TABLE_NAME "
-                     "FROM ALL_CONSTRAINTS WHERE OWNER ") +
+                     "TABLE_NAME ") +
+                       none + S("FROM ALL_CONSTRAINTS WHERE OWNER ") +
                        oc + S(" AND CONSTRAINT_NAME LIKE") + L(p.pattern);
     else
         q.lines << S("SELECT 'CONSTRAINT', C.CONSTRAINT_NAME, C.OWNER, 'CONSTRAINT', '  ', NULL, NULL, '  ', "
-                     "C.TABLE_NAME FROM ALL_TABLES B, ALL_CONSTRAINTS C WHERE C.OWNER ") +
+                     "C.TABLE_NAME ") +
+                       none + S("FROM ALL_TABLES B, ALL_CONSTRAINTS C WHERE C.OWNER ") +
                        oc + S(" AND UPPER(C.CONSTRAINT_NAME) LIKE") + upperPattern(p) + S(" ") +
                        S("AND C.OWNER = B.OWNER AND C.TABLE_NAME = B.TABLE_NAME AND B.DROPPED <> 'YES'");
+    if (sub)
+        q.subobject = 9;
     return q;
 }
 

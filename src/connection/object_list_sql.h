@@ -44,6 +44,11 @@ struct TObjectListQuery {
     // The field that carries the fragmentation placeholder '0', -1 for none:
     // replaced by the ratio when the fragmentation column is shown, dropped otherwise.
     int placeholder = -1;
+    // The field that carries a partition's own name (NULL for other rows), -1
+    // for none. The caption joins the table and the partition with ".", and
+    // either may hold a "." of its own; the list item keeps this field apart
+    // (kSubobjectRole) instead of showing it.
+    int subobject = -1;
 
     QString sql() const { return lines.join(QLatin1Char('\n')); }
 };
@@ -51,6 +56,10 @@ struct TObjectListQuery {
 // The columns every list query starts with; the layout's columns follow from
 // the owner on.
 enum TObjectListCol { olcType, olcName, olcOwner };
+
+// The data role of a list entry that holds its subobject (partition) name as
+// the dictionary gives it; absent for the entries of other kinds.
+inline constexpr int kSubobjectRole = Qt::UserRole + 2;
 
 // "IN ('A','B')" over the configured users when the owner is "%", disp is 2 and
 // the list is not empty; otherwise "LIKE " + the quoted owner text.

@@ -849,6 +849,11 @@ void TObjectNavigator::ShowObject(bool isGrep) {
             int column = 1;
             for (int i = olcOwner; i < n; ++i) {
                 QString text;
+                if (i == q.subobject) {
+                    if (!qry.Fields(i).IsNull())
+                        item->setData(0, kSubobjectRole, qry.Fields(i).AsString());
+                    continue;
+                }
                 if (index && i == q.placeholder) {
                     if (!fragment)
                         continue;

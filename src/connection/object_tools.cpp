@@ -509,11 +509,12 @@ void TObjectTools::actCrossExecute() {
         case otSequence:
         case otMaterializedView: break;
         case otTablePartition: {
-            // listed as table "." partition
+            // its table, named by the list's own parts: either name may hold a "."
+            const std::optional<TSubobjectName> parts = EntrySubobject(item);
+            if (!parts)
+                return;
             request.objectType = otTable;
-            const int dot = int(request.objectName.indexOf(QLatin1Char('.')));
-            if (dot >= 0)
-                request.objectName = request.objectName.left(dot);
+            request.objectName = parts->owner;
             break;
         }
         default: return;

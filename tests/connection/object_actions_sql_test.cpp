@@ -79,7 +79,7 @@ TEST(DropStatement, EveryCodeBuildsItsStatement) {
     // clang-format on
     for (const DropCase& c : cases) {
         TDropTarget t{c.code, QString::fromUtf8(c.schema), QString::fromUtf8(c.name),
-                      QString::fromUtf8(c.table)};
+                      QString::fromUtf8(c.table), QString()};
         const TDropStatement s = DropStatement(t, c.options, QStringLiteral("SCOTT"));
         EXPECT_EQ(s.kind, TDropKind::Statement) << c.sql;
         EXPECT_EQ(s.sql, QString::fromUtf8(c.sql));
@@ -88,13 +88,13 @@ TEST(DropStatement, EveryCodeBuildsItsStatement) {
 }
 
 TEST(DropStatement, OtherUsersLinkAndCodesWithoutStatement) {
-    EXPECT_EQ(DropStatement({otDatabaseLink, QStringLiteral("HR"), QStringLiteral("L"), {}}, {},
+    EXPECT_EQ(DropStatement({otDatabaseLink, QStringLiteral("HR"), QStringLiteral("L"), {}, {}}, {},
                             QStringLiteral("SCOTT"))
                   .kind,
               TDropKind::OtherUsersDBLink);
     for (int code : std::initializer_list<int>{otOtherUser, otProfile, otRole, otTablespace, 999})
         EXPECT_EQ(
-            DropStatement({code, QStringLiteral("S"), QStringLiteral("N"), {}}, {}, QStringLiteral("S")).kind,
+            DropStatement({code, QStringLiteral("S"), QStringLiteral("N"), {}, {}}, {}, QStringLiteral("S")).kind,
             TDropKind::NoStatement);
 }
 

@@ -76,9 +76,13 @@ TEST(ObjectListSql, GenericShapesByTypeAndVersion) {
             "GREATEST(LAST_DDL_TIME, "
             "TO_DATE(DECODE(TIMESTAMP, '0000-00-00:00:00:00', TO_CHAR(LAST_DDL_TIME, "
             "'YYYY-MM-DD:HH24:MI:SS'), "
-            "TIMESTAMP), 'yyyy-mm-dd:hh24:mi:ss')) FROM ALL_OBJECTS WHERE OWNER LIKE 'SCOTT' AND OBJECT_TYPE "
-            "LIKE 'PROCEDURE' AND UPPER(OBJECT_NAME) LIKE'%EMP%'");
+            "TIMESTAMP), 'yyyy-mm-dd:hh24:mi:ss')), SUBOBJECT_NAME FROM ALL_OBJECTS WHERE OWNER LIKE 'SCOTT' "
+            "AND OBJECT_TYPE LIKE 'PROCEDURE' AND UPPER(OBJECT_NAME) LIKE'%EMP%'");
     EXPECT_TRUE(sql(params("PACKAGE BODY", 73400)).startsWith("SELECT OBJECT_TYPE, OBJECT_NAME, OWNER, "));
+    // the subobject name kept apart: the field after the modification time, none before 8.0
+    EXPECT_EQ(ObjectListQuery(params("TABLE PARTITION", qzo::app::release::kOracle19)).subobject, 7);
+    EXPECT_FALSE(sql(params("PACKAGE BODY", 73400)).contains("SUBOBJECT_NAME"));
+    EXPECT_EQ(ObjectListQuery(params("PACKAGE BODY", 73400)).subobject, -1);
 
     // shape 1 with its recycle-bin line from 10.0 on
     TObjectListQuery view = ObjectListQuery(params("VIEW", qzo::app::release::kOracle10, true));
@@ -131,6 +135,7 @@ TEST(ObjectListSql, AllTypesUnion) {
     p.ownerCondition = QStringLiteral("IN ('A','B')");
     const TObjectListQuery q = ObjectListQuery(p);
     ASSERT_EQ(q.lines.size(), 9);  // no recycle-bin line before 10.0
+    EXPECT_EQ(q.subobject, 9);     // after the constraint's table, NULL in the other branches
     EXPECT_EQ(
         q.lines[0],
         "SELECT A.OBJECT_TYPE, A.OBJECT_NAME || DECODE(A.SUBOBJECT_NAME , NULL, NULL, '.' || "
@@ -138,23 +143,23 @@ TEST(ObjectListSql, AllTypesUnion) {
         "STATUS, "
         "A.CREATED, GREATEST(A.LAST_DDL_TIME, TO_DATE(DECODE(A.TIMESTAMP, '0000-00-00:00:00:00', "
         "TO_CHAR(A.LAST_DDL_TIME, 'YYYY-MM-DD:HH24:MI:SS'), A.TIMESTAMP), 'yyyy-mm-dd:hh24:mi:ss'))  , "
-        "COALESCE(B.COMMENTS, '')  , '' FROM ALL_OBJECTS A LEFT JOIN ALL_TAB_COMMENTS B ON A.OWNER = B.OWNER "
+        "COALESCE(B.COMMENTS, '')  , '' , A.SUBOBJECT_NAME FROM ALL_OBJECTS A LEFT JOIN ALL_TAB_COMMENTS B ON A.OWNER = B.OWNER "
         "AND A.OBJECT_NAME = B.TABLE_NAME WHERE A.OWNER IN ('A','B') AND UPPER(A.OBJECT_NAME) LIKE '%EMP%' "
         "AND (A.OBJECT_TYPE NOT LIKE 'TABLE' OR B.OWNER IS NOT NULL)");
     EXPECT_EQ(q.lines[1], "UNION ALL");
     EXPECT_EQ(q.lines[2],
               "SELECT 'MATERIALIZED VIEW LOG', MASTER, LOG_OWNER, 'MATERIALIZED VIEW LOG', '  ', NULL, "
-              "NULL, '', '' FROM ALL_MVIEW_LOGS WHERE LOG_OWNER IN ('A','B') AND UPPER(MASTER) "
+              "NULL, '', '' , NULL FROM ALL_MVIEW_LOGS WHERE LOG_OWNER IN ('A','B') AND UPPER(MASTER) "
               "LIKE'%EMP%'");
     EXPECT_EQ(q.lines[4],
               "SELECT 'DATABASE LINK', DB_LINK, OWNER, 'DATABASE LINK', '  ', CREATED, CREATED  , ''  , "
-              "'' FROM ALL_DB_LINKS WHERE OWNER IN ('A','B') AND UPPER(DB_LINK) LIKE'%EMP%'");
+              "'' , NULL FROM ALL_DB_LINKS WHERE OWNER IN ('A','B') AND UPPER(DB_LINK) LIKE'%EMP%'");
     EXPECT_EQ(q.lines[6],
               "SELECT 'REFRESH GROUP', RNAME, ROWNER, 'REFRESH GROUP', '  ', NEXT_DATE, NEXT_DATE  , "
-              "''  , '' FROM ALL_REFRESH WHERE ROWNER IN ('A','B') AND UPPER(RNAME) LIKE'%EMP%'");
+              "''  , '' , NULL FROM ALL_REFRESH WHERE ROWNER IN ('A','B') AND UPPER(RNAME) LIKE'%EMP%'");
     EXPECT_EQ(q.lines[8],
               "SELECT 'CONSTRAINT', CONSTRAINT_NAME, OWNER, 'CONSTRAINT', '  ', NULL, NULL, '  ', "
-              "TABLE_NAME FROM ALL_CONSTRAINTS WHERE OWNER IN ('A','B') AND CONSTRAINT_NAME "
+              "TABLE_NAME , NULL FROM ALL_CONSTRAINTS WHERE OWNER IN ('A','B') AND CONSTRAINT_NAME "
               "LIKE'%emp%'");  // as typed before 10.0
 
     p.dbVer = qzo::app::release::kOracle10;
@@ -175,7 +180,7 @@ TEST(ObjectListSql, AllTypesUnion) {
     EXPECT_TRUE(d.lines[5].contains("FROM DBA_DB_LINKS"));
     EXPECT_EQ(d.lines[9],
               "SELECT 'CONSTRAINT', C.CONSTRAINT_NAME, C.OWNER, 'CONSTRAINT', '  ', NULL, NULL, '  ', "
-              "C.TABLE_NAME FROM ALL_TABLES B, ALL_CONSTRAINTS C WHERE C.OWNER IN ('A','B') AND "
+              "C.TABLE_NAME , NULL FROM ALL_TABLES B, ALL_CONSTRAINTS C WHERE C.OWNER IN ('A','B') AND "
               "UPPER(C.CONSTRAINT_NAME) LIKE'%EMP%' AND C.OWNER = B.OWNER AND C.TABLE_NAME = B.TABLE_NAME "
               "AND B.DROPPED <> 'YES'");
     p.dbaMode = false;
