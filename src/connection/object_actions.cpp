@@ -293,8 +293,8 @@ void TObjectActions::OpenSelected(TOpenMode mode, bool definitionOnly, int defTo
         if (code == otTablePartition || code == otIndexPartition) {
             // its table or index, named by the list's own parts: either name may hold a "."
             const std::optional<TSubobjectName> parts = EntrySubobject(item);
-            OpenObject(code == otTablePartition ? otTable : otIndex, item->text(1), parts ? parts->owner : QString(),
-                       mode, false, defTopRecord);
+            OpenObject(code == otTablePartition ? otTable : otIndex, item->text(1),
+                       parts ? parts->owner : QString(), mode, false, defTopRecord);
             return;
         }
         OpenObject(code, item->text(1), item->text(0), mode, false, defTopRecord);

@@ -235,8 +235,7 @@ TDropStatement DropStatement(const TDropTarget& t, const TDropOptions& o, const 
     case otDirectory: out.sql = QStringLiteral("DROP DIRECTORY ") + Q(t.name); break;
     case otTablePartition:
     case otIndexPartition:
-    case otTableSubpartition:
-    {
+    case otTableSubpartition: {
         // A caption whose parts cannot be told drops nothing rather than guess
         // at another table's partition.
         const std::optional<TSubobjectName> parts = SplitSubobject(t.name, t.partition);

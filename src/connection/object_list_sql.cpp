@@ -103,9 +103,9 @@ TObjectListQuery shape3(const TObjectListParams& p) {
     const bool sub = hasSubobjects(p);
     q.lines << S("SELECT OBJECT_TYPE, ") + nameExpr(p, S()) +
                    S("OWNER, OBJECT_TYPE, DECODE(STATUS, 'INVALID', '*', ' ') STATUS, ") + S(kModified) +
-                   (sub ? S(", SUBOBJECT_NAME") : S()) + S(" ") + S("FROM ALL_OBJECTS ") + S("WHERE OWNER ") + p.ownerCondition +
-                   S(" AND OBJECT_TYPE LIKE ") + L(p.typeText) + S(" AND UPPER(OBJECT_NAME) LIKE") +
-                   upperPattern(p);
+                   (sub ? S(", SUBOBJECT_NAME") : S()) + S(" ") + S("FROM ALL_OBJECTS ") + S("WHERE OWNER ") +
+                   p.ownerCondition + S(" AND OBJECT_TYPE LIKE ") + L(p.typeText) +
+                   S(" AND UPPER(OBJECT_NAME) LIKE") + upperPattern(p);
     if (sub)
         q.subobject = 7;
     return q;
@@ -155,33 +155,37 @@ TObjectListQuery shape4(const TObjectListParams& p) {
     q.lines << S("UNION ALL");
     q.lines << (p.dbaMode
                     ? S("SELECT 'MATERIALIZED VIEW LOG', MASTER, LOG_OWNER, 'MATERIALIZED VIEW LOG', '  ', "
-                        "NULL, NULL, '', '' ") + none + S("FROM DBA_MVIEW_LOGS WHERE LOG_OWNER ")
+                        "NULL, NULL, '', '' ") +
+                          none + S("FROM DBA_MVIEW_LOGS WHERE LOG_OWNER ")
                     : S("SELECT 'MATERIALIZED VIEW LOG', MASTER, LOG_OWNER, 'MATERIALIZED VIEW LOG', '  ', "
-                        "NULL, NULL, '', '' ") + none + S("FROM ALL_MVIEW_LOGS WHERE LOG_OWNER ")) +
+                        "NULL, NULL, '', '' ") +
+                          none + S("FROM ALL_MVIEW_LOGS WHERE LOG_OWNER ")) +
                    oc + S(" AND UPPER(MASTER) LIKE") + upperPattern(p);
     q.lines << S("UNION ALL");
     q.lines << (p.dbaMode
                     ? S("SELECT 'DATABASE LINK', DB_LINK, OWNER, 'DATABASE LINK', '  ', CREATED, CREATED  , "
-                        "''  , '' ") + none + S("FROM DBA_DB_LINKS WHERE OWNER ")
+                        "''  , '' ") +
+                          none + S("FROM DBA_DB_LINKS WHERE OWNER ")
                     : S("SELECT 'DATABASE LINK', DB_LINK, OWNER, 'DATABASE LINK', '  ', CREATED, CREATED  , "
-                        "''  , '' ") + none + S("FROM ALL_DB_LINKS WHERE OWNER ")) +
+                        "''  , '' ") +
+                          none + S("FROM ALL_DB_LINKS WHERE OWNER ")) +
                    oc + S(" AND UPPER(DB_LINK) LIKE") + upperPattern(p);
     q.lines << S("UNION ALL");
-    q.lines
-        << S("SELECT 'REFRESH GROUP', RNAME, ROWNER, 'REFRESH GROUP', '  ', NEXT_DATE, NEXT_DATE  , ''  , '' ") +
-               none + S("FROM ALL_REFRESH WHERE ROWNER ") +
-               oc + S(" AND UPPER(RNAME) LIKE") + upperPattern(p);
+    q.lines << S("SELECT 'REFRESH GROUP', RNAME, ROWNER, 'REFRESH GROUP', '  ', NEXT_DATE, NEXT_DATE  , ''  "
+                 ", '' ") +
+                   none + S("FROM ALL_REFRESH WHERE ROWNER ") + oc + S(" AND UPPER(RNAME) LIKE") +
+                   upperPattern(p);
     q.lines << S("UNION ALL");
     if (p.dbVer < app::release::kOracle10)
         q.lines << S("SELECT 'CONSTRAINT', CONSTRAINT_NAME, OWNER, 'CONSTRAINT', '  ', NULL, NULL, '  ', "
                      "TABLE_NAME ") +
-                       none + S("FROM ALL_CONSTRAINTS WHERE OWNER ") +
-                       oc + S(" AND CONSTRAINT_NAME LIKE") + L(p.pattern);
+                       none + S("FROM ALL_CONSTRAINTS WHERE OWNER ") + oc + S(" AND CONSTRAINT_NAME LIKE") +
+                       L(p.pattern);
     else
         q.lines << S("SELECT 'CONSTRAINT', C.CONSTRAINT_NAME, C.OWNER, 'CONSTRAINT', '  ', NULL, NULL, '  ', "
                      "C.TABLE_NAME ") +
-                       none + S("FROM ALL_TABLES B, ALL_CONSTRAINTS C WHERE C.OWNER ") +
-                       oc + S(" AND UPPER(C.CONSTRAINT_NAME) LIKE") + upperPattern(p) + S(" ") +
+                       none + S("FROM ALL_TABLES B, ALL_CONSTRAINTS C WHERE C.OWNER ") + oc +
+                       S(" AND UPPER(C.CONSTRAINT_NAME) LIKE") + upperPattern(p) + S(" ") +
                        S("AND C.OWNER = B.OWNER AND C.TABLE_NAME = B.TABLE_NAME AND B.DROPPED <> 'YES'");
     if (sub)
         q.subobject = 9;

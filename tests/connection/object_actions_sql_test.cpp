@@ -94,7 +94,8 @@ TEST(DropStatement, OtherUsersLinkAndCodesWithoutStatement) {
               TDropKind::OtherUsersDBLink);
     for (int code : std::initializer_list<int>{otOtherUser, otProfile, otRole, otTablespace, 999})
         EXPECT_EQ(
-            DropStatement({code, QStringLiteral("S"), QStringLiteral("N"), {}, {}}, {}, QStringLiteral("S")).kind,
+            DropStatement({code, QStringLiteral("S"), QStringLiteral("N"), {}, {}}, {}, QStringLiteral("S"))
+                .kind,
             TDropKind::NoStatement);
 }
 

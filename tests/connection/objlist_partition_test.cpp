@@ -47,8 +47,15 @@ std::vector<qzo::db::ColumnInfo> allTypesColumns() {
 // A row as the dictionary gives it: the caption joins name and subobject.
 Row allTypesRow(const QString& type, const QString& name, const QString& subobject) {
     const QString caption = subobject.isNull() ? name : name + QLatin1Char('.') + subobject;
-    Row row{type, caption, QStringLiteral("SCOTT"), type, QStringLiteral(" "), QStringLiteral("2026/01/01"),
-            QStringLiteral("2026/02/01"), QString(), QString()};
+    Row row{type,
+            caption,
+            QStringLiteral("SCOTT"),
+            type,
+            QStringLiteral(" "),
+            QStringLiteral("2026/01/01"),
+            QStringLiteral("2026/02/01"),
+            QString(),
+            QString()};
     if (subobject.isNull())
         row.push_back(nullptr);
     else
@@ -76,7 +83,8 @@ protected:
 
     // The all-types list of SCOTT filled from rows, every entry selected.
     void fill(const std::vector<Row>& rows) {
-        server->onFragment("FROM ALL_OBJECTS A LEFT JOIN ALL_TAB_COMMENTS B").returns(allTypesColumns(), rows);
+        server->onFragment("FROM ALL_OBJECTS A LEFT JOIN ALL_TAB_COMMENTS B")
+            .returns(allTypesColumns(), rows);
         QTreeWidgetItem* scott = nullptr;
         QTreeWidgetItem* root = cw->lstTree->topLevelItem(0);
         for (int i = 0; root && i < root->childCount(); ++i)
@@ -112,8 +120,7 @@ protected:
         responder.answerDialog([](QDialog*) { return int(mb::IDYES); });
         responder.answer(mb::IDOK);
         cw->Action("actDelete")->trigger();
-        return responder.messages().isEmpty() ? qzo::test::ShownMessage{}
-                                              : responder.messages().constLast();
+        return responder.messages().isEmpty() ? qzo::test::ShownMessage{} : responder.messages().constLast();
     }
 
     TfrmObject* cw = nullptr;
@@ -192,9 +199,9 @@ TEST(SplitSubobject, TakesTheCaptionApartByTheKeptNameOrAnUnambiguousDot) {
         {"T.X.P.1", "X.P.1", TSubobjectName{"T", "X.P.1"}},
         {"T.X.P.1", "1", TSubobjectName{"T.X.P", "1"}},
         {"SALES.P1", "P1", TSubobjectName{"SALES", "P1"}},
-        {"SALES.P1", "Q1", std::nullopt},    // the kept name does not end the caption
-        {"SALESP1", "P1", std::nullopt},     // no "." before it
-        {"P1", "P1", std::nullopt},          // no table left
+        {"SALES.P1", "Q1", std::nullopt},  // the kept name does not end the caption
+        {"SALESP1", "P1", std::nullopt},   // no "." before it
+        {"P1", "P1", std::nullopt},        // no table left
         {"SALES.P1", QString(), TSubobjectName{"SALES", "P1"}},
         {"T.X.P.1", QString(), std::nullopt},  // two readings
         {"SALES", QString(), std::nullopt},
