@@ -36,6 +36,10 @@ const char* const kSqlRowTypeFields =
     "SELECT COLUMN_NAME, DATA_TYPE, DATA_LENGTH, DATA_PRECISION, DATA_SCALE, CHAR_USED, CHAR_LENGTH FROM "
     "ALL_TAB_COLUMNS WHERE OWNER = :OWNER AND TABLE_NAME = :NAME ORDER BY COLUMN_ID";
 
+const char* const kSqlPackageCollElement =
+    "SELECT ELEM_TYPE_OWNER, ELEM_TYPE_NAME, ELEM_TYPE_PACKAGE, LENGTH, PRECISION, SCALE, CHAR_USED FROM "
+    "ALL_PLSQL_COLL_TYPES WHERE OWNER = :OWNER AND PACKAGE_NAME = :PACKAGE AND TYPE_NAME = :TYPE";
+
 std::optional<TRecordType> RecordTypeOf(const TArgumentRow& row) {
     if (row.dataType != QLatin1String("PL/SQL RECORD") || row.typeName.isEmpty())
         return std::nullopt;
@@ -277,6 +281,45 @@ void BuildParameterNodes(const std::vector<TArgumentRow>& rows, const QString& u
         }
         parent = -1;
     };
+    // The element of an index-by table, the one node the rows before 18c gave
+    // below it: a record the package declares with its fields, a table's or
+    // view's row with its columns, or a scalar. An element of any other type
+    // (an object type's) makes no node, as a nested table's element makes none.
+    const auto addCollectionElement = [&](const TAttributeRow& e, int table, int image) {
+        parent = table;
+        TExecNode element{{}, table, image, rowFieldType(e.typeName), {}, {}, {}};
+        if (e.typeOwner.isEmpty() && e.typePackage.isEmpty()) {
+            element.declType =
+                lengthText(element.type, e.length, e.precision, e.scale, e.charUsed, lengthSemantics);
+            add(std::move(element));
+            parent = -1;
+            return;
+        }
+        const TRecordType record = e.typePackage.isEmpty()
+                                       ? TRecordType{true, e.typeOwner, {}, e.typeName}
+                                       : TRecordType{false, e.typeOwner, e.typePackage, e.typeName};
+        element.type = kRecord;
+        if (record.rowType) {
+            element.declType = QualifyName(record.owner, record.name, 1) + QStringLiteral("%ROWTYPE");
+        } else {
+            TArgumentRow named;
+            named.dataType = kRecord;
+            named.typeOwner = record.owner;
+            named.typeName = record.package;
+            named.typeSubname = record.name;
+            element.declType = declarationType(named, userName, lengthSemantics);
+        }
+        const int at = add(std::move(element));
+        const size_t before = nodes.size();
+        addRecordFields(record, at, image);
+        if (nodes.size() == before) {
+            if (record.rowType)
+                nodes.pop_back(), last = table;  // no table's row: an object type's element
+            else
+                nodes[size_t(at)].type = QStringLiteral("PL/SQL TABLE");  // a collection of collections
+        }
+        parent = -1;
+    };
     for (size_t r = 0; r < rows.size(); ++r) {
         const TArgumentRow& row = rows[r];
         const int level = row.dataLevel;
@@ -331,6 +374,11 @@ void BuildParameterNodes(const std::vector<TArgumentRow>& rows, const QString& u
                     add({QString::number(e), index, node.image, info->elemTypeName, {}, {}, {}});
                 parent = -1;
             }
+        } else if (row.dataType == QLatin1String("PL/SQL TABLE") && lookups.collectionElement &&
+                   !row.typeSubname.isEmpty()) {
+            if (const std::optional<TAttributeRow> element = lookups.collectionElement(
+                    TRecordType{false, row.typeOwner, row.typeName, row.typeSubname}))
+                addCollectionElement(*element, index, node.image);
         } else if (const std::optional<TRecordType> record =
                        lookups.recordFields ? RecordTypeOf(row) : std::nullopt) {
             // The server refuses a row type declared by its table's name
