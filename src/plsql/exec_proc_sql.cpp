@@ -248,6 +248,19 @@ void BuildParameterNodes(const std::vector<TArgumentRow>& rows, const QString& u
         last = int(nodes.size()) - 1;
         return last;
     };
+    // How the block declares a record: a package's record type by its name, a
+    // table's or view's row as its %ROWTYPE (the server refuses the table's
+    // name alone).
+    const auto recordDeclType = [&](const TRecordType& type) {
+        if (type.rowType)
+            return QualifyName(type.owner, type.name, 1) + QStringLiteral("%ROWTYPE");
+        TArgumentRow named;
+        named.dataType = kRecord;
+        named.typeOwner = type.owner;
+        named.typeName = type.package;
+        named.typeSubname = type.name;
+        return declarationType(named, userName, lengthSemantics);
+    };
     // The fields of a record below its node, and those of a field that is a
     // record a package declares below the field's, as deep as they go (a
     // record cannot hold itself but through a collection, whose elements the
@@ -264,12 +277,7 @@ void BuildParameterNodes(const std::vector<TArgumentRow>& rows, const QString& u
                 continue;
             }
             const TRecordType inner{false, f.typeOwner, f.typePackage, f.typeName};
-            TArgumentRow named;
-            named.dataType = kRecord;
-            named.typeOwner = inner.owner;
-            named.typeName = inner.package;
-            named.typeSubname = inner.name;
-            field.declType = declarationType(named, userName, lengthSemantics);
+            field.declType = recordDeclType(inner);
             field.type = kRecord;
             const int at = add(std::move(field));
             const size_t before = nodes.size();
@@ -299,16 +307,7 @@ void BuildParameterNodes(const std::vector<TArgumentRow>& rows, const QString& u
                                        ? TRecordType{true, e.typeOwner, {}, e.typeName}
                                        : TRecordType{false, e.typeOwner, e.typePackage, e.typeName};
         element.type = kRecord;
-        if (record.rowType) {
-            element.declType = QualifyName(record.owner, record.name, 1) + QStringLiteral("%ROWTYPE");
-        } else {
-            TArgumentRow named;
-            named.dataType = kRecord;
-            named.typeOwner = record.owner;
-            named.typeName = record.package;
-            named.typeSubname = record.name;
-            element.declType = declarationType(named, userName, lengthSemantics);
-        }
+        element.declType = recordDeclType(record);
         const int at = add(std::move(element));
         const size_t before = nodes.size();
         addRecordFields(record, at, image);
@@ -381,11 +380,8 @@ void BuildParameterNodes(const std::vector<TArgumentRow>& rows, const QString& u
                 addCollectionElement(*element, index, node.image);
         } else if (const std::optional<TRecordType> record =
                        lookups.recordFields ? RecordTypeOf(row) : std::nullopt) {
-            // The server refuses a row type declared by its table's name
-            // alone: it is the table's %ROWTYPE.
             if (record->rowType)
-                nodes[size_t(index)].declType =
-                    QualifyName(record->owner, record->name, 1) + QStringLiteral("%ROWTYPE");
+                nodes[size_t(index)].declType = recordDeclType(*record);
             addRecordFields(*record, index, node.image);
         } else if (row.dataType == QLatin1String("OBJECT")) {
             parent = index;
