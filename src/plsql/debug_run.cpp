@@ -433,6 +433,7 @@ void TDebugRun::Start(TfrmObject* cw, db::Query& initialize, db::Query& exec, bo
     m_aborted = false;
     m_guarded = std::move(guarded);
     m_worker->start();
+    m_statusText = statusText;
     app::SetStatus(statusText);
     // Off before the debugger window is made, so that the main session is left
     // alone also when that window cannot be made.
@@ -467,6 +468,11 @@ void TDebugRun::WorkerDone() {
     m_worker.reset();
     // what runs after the worker is asked about one by one again
     m_guarded.reset();
+    // The run is over, however it ended: the status bar no longer says it is
+    // going on. A text put there since (an Esc's stop) stays; what is told of
+    // the end below may put its own.
+    if (app::TqzMainServices* main = app::qzMain(); main && main->StatusText() == m_statusText)
+        app::DefaultStatus();
 
     if (!outcome.debugError.isEmpty()) {
         m_debugErrors = ErrorLines(outcome.debugError);

@@ -199,6 +199,7 @@ private:
     bool m_debugRun = false;     // a debug run whose end has not been written yet
     bool m_sessionKept = false;  // ... whose call the run cancelled itself, or whose block did not compile
     bool m_aborted = false;      // ... which the user aborted
+    QString m_statusText;        // what the status bar says while the worker runs
 };
 
 // Closes the connection window's queries qrySQL1 and qrySQL2 (nothing without a

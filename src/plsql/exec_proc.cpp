@@ -371,6 +371,31 @@ void TfrmExecProc::LoadParameterTree() {
         return attributes;
     };
     if (RecordFieldsApart(query.dbVer))
+        lookups.collectionElement = [this](const TRecordType& type) -> std::optional<TAttributeRow> {
+            qryRecordFields.Close();
+            qryRecordFields.SetParamCreate(true);
+            qryRecordFields.SetSQL(QString::fromLatin1(kSqlPackageCollElement));
+            qryRecordFields.ParamByName(QStringLiteral("OWNER")).SetAsString(type.owner);
+            qryRecordFields.ParamByName(QStringLiteral("PACKAGE")).SetAsString(type.package);
+            qryRecordFields.ParamByName(QStringLiteral("TYPE")).SetAsString(type.name);
+            qryRecordFields.Open();
+            std::optional<TAttributeRow> element;
+            auto text = [this](int column) { return qryRecordFields.Fields(column).AsString().trimmed(); };
+            auto number = [this](int column) { return variant(qryRecordFields.Fields(column)); };
+            if (!qryRecordFields.Eof())
+                element = TAttributeRow{{},
+                                        text(cecTypeName),
+                                        number(cecLength),
+                                        number(cecPrecision),
+                                        number(cecScale),
+                                        text(cecCharUsed),
+                                        {},
+                                        text(cecTypeOwner),
+                                        text(cecTypePackage)};
+            qryRecordFields.Close();
+            return element;
+        };
+    if (RecordFieldsApart(query.dbVer))
         lookups.recordFields = [this](const TRecordType& type) {
             qryRecordFields.Close();
             qryRecordFields.SetParamCreate(true);

@@ -36,6 +36,10 @@ const char* const kSqlRowTypeFields =
     "SELECT COLUMN_NAME, DATA_TYPE, DATA_LENGTH, DATA_PRECISION, DATA_SCALE, CHAR_USED, CHAR_LENGTH FROM "
     "ALL_TAB_COLUMNS WHERE OWNER = :OWNER AND TABLE_NAME = :NAME ORDER BY COLUMN_ID";
 
+const char* const kSqlPackageCollElement =
+    "SELECT ELEM_TYPE_OWNER, ELEM_TYPE_NAME, ELEM_TYPE_PACKAGE, LENGTH, PRECISION, SCALE, CHAR_USED FROM "
+    "ALL_PLSQL_COLL_TYPES WHERE OWNER = :OWNER AND PACKAGE_NAME = :PACKAGE AND TYPE_NAME = :TYPE";
+
 std::optional<TRecordType> RecordTypeOf(const TArgumentRow& row) {
     if (row.dataType != QLatin1String("PL/SQL RECORD") || row.typeName.isEmpty())
         return std::nullopt;
@@ -244,6 +248,19 @@ void BuildParameterNodes(const std::vector<TArgumentRow>& rows, const QString& u
         last = int(nodes.size()) - 1;
         return last;
     };
+    // How the block declares a record: a package's record type by its name, a
+    // table's or view's row as its %ROWTYPE (the server refuses the table's
+    // name alone).
+    const auto recordDeclType = [&](const TRecordType& type) {
+        if (type.rowType)
+            return QualifyName(type.owner, type.name, 1) + QStringLiteral("%ROWTYPE");
+        TArgumentRow named;
+        named.dataType = kRecord;
+        named.typeOwner = type.owner;
+        named.typeName = type.package;
+        named.typeSubname = type.name;
+        return declarationType(named, userName, lengthSemantics);
+    };
     // The fields of a record below its node, and those of a field that is a
     // record a package declares below the field's, as deep as they go (a
     // record cannot hold itself but through a collection, whose elements the
@@ -260,12 +277,7 @@ void BuildParameterNodes(const std::vector<TArgumentRow>& rows, const QString& u
                 continue;
             }
             const TRecordType inner{false, f.typeOwner, f.typePackage, f.typeName};
-            TArgumentRow named;
-            named.dataType = kRecord;
-            named.typeOwner = inner.owner;
-            named.typeName = inner.package;
-            named.typeSubname = inner.name;
-            field.declType = declarationType(named, userName, lengthSemantics);
+            field.declType = recordDeclType(inner);
             field.type = kRecord;
             const int at = add(std::move(field));
             const size_t before = nodes.size();
@@ -274,6 +286,36 @@ void BuildParameterNodes(const std::vector<TArgumentRow>& rows, const QString& u
             // the call passes it empty, as it does a nested table field.
             if (nodes.size() == before)
                 nodes[size_t(at)].type = QStringLiteral("PL/SQL TABLE");
+        }
+        parent = -1;
+    };
+    // The element of an index-by table, the one node the rows before 18c gave
+    // below it: a record the package declares with its fields, a table's or
+    // view's row with its columns, or a scalar. An element of any other type
+    // (an object type's) makes no node, as a nested table's element makes none.
+    const auto addCollectionElement = [&](const TAttributeRow& e, int table, int image) {
+        parent = table;
+        TExecNode element{{}, table, image, rowFieldType(e.typeName), {}, {}, {}};
+        if (e.typeOwner.isEmpty() && e.typePackage.isEmpty()) {
+            element.declType =
+                lengthText(element.type, e.length, e.precision, e.scale, e.charUsed, lengthSemantics);
+            add(std::move(element));
+            parent = -1;
+            return;
+        }
+        const TRecordType record = e.typePackage.isEmpty()
+                                       ? TRecordType{true, e.typeOwner, {}, e.typeName}
+                                       : TRecordType{false, e.typeOwner, e.typePackage, e.typeName};
+        element.type = kRecord;
+        element.declType = recordDeclType(record);
+        const int at = add(std::move(element));
+        const size_t before = nodes.size();
+        addRecordFields(record, at, image);
+        if (nodes.size() == before) {
+            if (record.rowType)
+                nodes.pop_back(), last = table;  // no table's row: an object type's element
+            else
+                nodes[size_t(at)].type = QStringLiteral("PL/SQL TABLE");  // a collection of collections
         }
         parent = -1;
     };
@@ -331,13 +373,15 @@ void BuildParameterNodes(const std::vector<TArgumentRow>& rows, const QString& u
                     add({QString::number(e), index, node.image, info->elemTypeName, {}, {}, {}});
                 parent = -1;
             }
+        } else if (row.dataType == QLatin1String("PL/SQL TABLE") && lookups.collectionElement &&
+                   !row.typeSubname.isEmpty()) {
+            if (const std::optional<TAttributeRow> element = lookups.collectionElement(
+                    TRecordType{false, row.typeOwner, row.typeName, row.typeSubname}))
+                addCollectionElement(*element, index, node.image);
         } else if (const std::optional<TRecordType> record =
                        lookups.recordFields ? RecordTypeOf(row) : std::nullopt) {
-            // The server refuses a row type declared by its table's name
-            // alone: it is the table's %ROWTYPE.
             if (record->rowType)
-                nodes[size_t(index)].declType =
-                    QualifyName(record->owner, record->name, 1) + QStringLiteral("%ROWTYPE");
+                nodes[size_t(index)].declType = recordDeclType(*record);
             addRecordFields(*record, index, node.image);
         } else if (row.dataType == QLatin1String("OBJECT")) {
             parent = index;

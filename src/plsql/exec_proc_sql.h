@@ -169,6 +169,20 @@ struct TRecordType {
     QString package;  // the declaring package of a record type
     QString name;
 };
+// The element type of a collection a package declares (binds :OWNER, :PACKAGE,
+// :TYPE); from 18c, where the argument rows list no element below an index-by
+// table.
+extern const char* const kSqlPackageCollElement;
+enum TCollElementCol {
+    cecTypeOwner,
+    cecTypeName,
+    cecTypePackage,
+    cecLength,
+    cecPrecision,
+    cecScale,
+    cecCharUsed,
+    cecCount
+};
 // The record type of a record argument's row on a server that lists no fields
 // below it; nullopt when the row names none the runner can read.
 std::optional<TRecordType> RecordTypeOf(const TArgumentRow& row);
@@ -180,6 +194,10 @@ struct TTreeLookups {
     // Set where ALL_ARGUMENTS lists no record fields (RecordFieldsApart): the
     // fields of a record type.
     std::function<std::vector<TAttributeRow>(const TRecordType& type)> recordFields;
+    // Set there too: the element type of an index-by table a package declares
+    // (owner, package and name of the table type), its name left empty;
+    // nullopt when the dictionary knows no such type.
+    std::function<std::optional<TAttributeRow>(const TRecordType& collection)> collectionElement;
 };
 
 // The parameter tree of the rows (DATA_LEVEL walk) into nodes. userName: the

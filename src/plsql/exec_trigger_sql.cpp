@@ -68,6 +68,46 @@ std::optional<db::OraDateTime> DateOf(const QString& type, const QString& value)
     return std::nullopt;
 }
 
+bool IsNationalType(const QString& type) {
+    return type == QLatin1String("NCHAR") || type == QLatin1String("NVARCHAR2") ||
+           type == QLatin1String("NCLOB");
+}
+
+// A value for a national character column. The statement's text reaches the
+// server in the database character set, N'...' literals too, so a character
+// that set lacks would be lost before the column saw it. Only ASCII survives
+// every set: any other character goes as its UTF-16 code through UNISTR. A
+// text literal holds at most 4000 bytes, so a long value is joined from
+// pieces, each an NCLOB for an NCLOB column so that the join is not cut short.
+QString NationalLiteral(const QString& type, const QString& value) {
+    const bool ascii = std::all_of(value.begin(), value.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (ascii && value.size() <= 4000)
+        return QLatin1Char('N') + QuoteStr(value);
+    constexpr qsizetype kPiece = 4000;
+    QStringList pieces;
+    QString piece;
+    const auto flush = [&] {
+        const QString call = QStringLiteral("UNISTR(") + QuoteStr(piece) + QLatin1Char(')');
+        pieces << (type == QLatin1String("NCLOB") ? QStringLiteral("TO_NCLOB(") + call + QLatin1Char(')')
+                                                  : call);
+        piece.clear();
+    };
+    for (const QChar c : value) {
+        QString code;
+        if (c == u'\\')
+            code = QStringLiteral("\\\\");
+        else if (c.unicode() < 0x80)
+            code = c;
+        else
+            code = QStringLiteral("\\%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+        if (piece.size() + code.size() > kPiece)
+            flush();
+        piece += code;
+    }
+    flush();
+    return pieces.join(QStringLiteral(" || "));
+}
+
 // The WHERE lines without the blank lines around them.
 QStringList WhereLines(const QStringList& lines) {
     qsizetype first = 0;
@@ -174,6 +214,8 @@ QString GetValueText(const QString& type, const QString& value) {
         if (const std::optional<db::OraDateTime> date = DateOf(type, value))
             return DateTimeLiteral(*date, type != QLatin1String("DATE"));
     }
+    if (IsNationalType(type))
+        return NationalLiteral(type, value);
     return QuoteStr(value);
 }
 

@@ -323,3 +323,141 @@ TEST_F(RecordArgument19Test, EscDuringAFieldReadStopsTheOpening) {
     esc.Stopped();
     EXPECT_EQ(runners(), 0);
 }
+
+// ---------------------------------------------------------------------------
+// Index-by tables a package declares. Before 18c the rows list the element
+// below the table (a record with its fields, or a scalar); from 18c the table
+// is one row, and its element type comes from ALL_PLSQL_COLL_TYPES.
+
+namespace {
+
+const QString kCollElement = QStringLiteral(
+    "SELECT ELEM_TYPE_OWNER, ELEM_TYPE_NAME, ELEM_TYPE_PACKAGE, LENGTH, PRECISION, SCALE, CHAR_USED FROM "
+    "ALL_PLSQL_COLL_TYPES WHERE OWNER = :OWNER AND PACKAGE_NAME = :PACKAGE AND TYPE_NAME = :TYPE");
+const std::vector<qzo::db::ColumnInfo> kCollElementColumns{
+    {"ELEM_TYPE_OWNER", FieldType::Varchar2},   {"ELEM_TYPE_NAME", FieldType::Varchar2},
+    {"ELEM_TYPE_PACKAGE", FieldType::Varchar2}, {"LENGTH", FieldType::Number},
+    {"PRECISION", FieldType::Number},           {"SCALE", FieldType::Number},
+    {"CHAR_USED", FieldType::Varchar2}};
+
+}  // namespace
+
+// A table of the package's records and a table of strings: the 19c tree shows
+// the element below each table, as the older server's rows do, and the block
+// fills and reads element 1. Before, the 19c tables had no element, and the
+// call passed them empty whatever was typed.
+TEST_P(RecordArgumentTest, PackageIndexByTableShowsItsElementAndRunsAsOnOlderServers) {
+    answerArgs19(
+        "P", {
+                 {{1, "T", "PL/SQL TABLE", "IN/OUT", 0, {}, {}, {}, "SCOTT", "PKG", "REC_TAB"}, "PACKAGE"},
+                 {{1, "", "PL/SQL RECORD", "IN/OUT", 1, {}, {}, {}, "SCOTT", "PKG", "REC"}},
+                 {{1, "ID", "NUMBER", "IN/OUT", 2, 22, 10, 2}},
+                 {{2, "NAME", "VARCHAR2", "IN/OUT", 2, 20}},
+                 {{2, "S", "PL/SQL TABLE", "IN", 0, {}, {}, {}, "OTHER", "API", "STR_TAB"}, "PACKAGE"},
+                 {{1, "", "VARCHAR2", "IN", 1, 30}},
+             });
+    server->on(kCollElement)
+        .when(bound("TYPE", "REC_TAB"))
+        .returns(kCollElementColumns, {{"SCOTT", "REC", "PKG", nullptr, nullptr, nullptr, nullptr}});
+    server->on(kCollElement)
+        .when(bound("TYPE", "STR_TAB"))
+        .returns(kCollElementColumns, {{nullptr, "VARCHAR2", nullptr, 30, nullptr, nullptr, "B"}});
+    server->on(kPackageFields)
+        .when(bound("TYPE", "REC"))
+        .returns(kPackageFieldColumns, {{"ID", "NUMBER", nullptr, 10, 2, nullptr, nullptr, nullptr},
+                                        {"NAME", "VARCHAR2", 20, nullptr, nullptr, "B", nullptr, nullptr}});
+    openRunner("P", otProcedure);
+
+    if (fieldsApart()) {
+        const auto read = server->lastStatement(QStringLiteral("ALL_PLSQL_COLL_TYPES"));
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->bind("OWNER"), Value("OTHER"));
+        EXPECT_EQ(read->bind("PACKAGE"), Value("API"));
+        EXPECT_EQ(fieldReads(), QStringList{"fields OWNER=SCOTT PACKAGE=PKG TYPE=REC"});
+    } else {
+        EXPECT_FALSE(server->lastStatement(QStringLiteral("ALL_PLSQL_COLL_TYPES")));
+    }
+    EXPECT_EQ(tree(), (QStringList{
+                          "T|PL/SQL TABLE||PKG.REC_TAB|82",
+                          "  |PL/SQL RECORD||PKG.REC|82",
+                          "    ID|NUMBER||NUMBER(10,2)|82",
+                          "    NAME|VARCHAR2||VARCHAR2(20)|82",
+                          "S|PL/SQL TABLE||OTHER.API.STR_TAB|80",
+                          "  |VARCHAR2||VARCHAR2(30)|80",
+                      }));
+
+    type({{2, "5"}, {3, "ab"}, {5, "xy"}});
+    const QString block = QStringLiteral(
+        "DECLARE\n  P0 PKG.REC_TAB;\n  P4 OTHER.API.STR_TAB;\nBEGIN\n  P0(1).ID := :2;\n  P0(1).NAME := :3;\n"
+        "  P4(1) := :5;\n  P\n  (\n    P0,\n    P4\n  );\n  :2 := P0(1).ID;\n  :3 := P0(1).NAME;\n"
+        "  :5 := P4(1);\nEND;");
+    const QString output = run(block, {{"2", Value::number("6")}, {"3", Value("cd")}, {"5", Value("xy")}});
+    const auto call = server->lastStatement(block);
+    ASSERT_TRUE(call);
+    EXPECT_EQ(call->bind("2"), Value::number("5"));
+    EXPECT_EQ(call->bind("5"), Value("xy"));
+    EXPECT_EQ(output, QStringLiteral("【 実行後パラメータ値 】\nT(i).ID : 6\nT(i).NAME : cd\nS(i) : xy\n\n"
+                                     "【 DBMS_OUTPUT 値 】"));
+}
+
+// Elements the 19c server names by an owner and no package: a table's or
+// view's row, whose columns are the element's fields and which is declared as
+// its %ROWTYPE; an object type's, which has no columns and makes no node (the
+// table is passed empty, as a nested table is); a type the dictionary does
+// not know makes none either.
+TEST_F(RecordArgument19Test, IndexByTableOfRowsOrObjects) {
+    const struct {
+        const char* name;
+        bool known;       // ALL_PLSQL_COLL_TYPES has the table type
+        bool hasColumns;  // the element names a table
+        QStringList tree;
+    } cases[] = {
+        {"rows",
+         true,
+         true,
+         {"T|PL/SQL TABLE||PKG.EMP_TAB|80", "  |PL/SQL RECORD||SCOTT.EMP%ROWTYPE|80",
+          "    EMPNO|NUMBER||NUMBER(4,0)|80"}},
+        {"objects", true, false, {"T|PL/SQL TABLE||PKG.EMP_TAB|80"}},
+        {"unknown", false, false, {"T|PL/SQL TABLE||PKG.EMP_TAB|80"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        answerArgs19("P",
+                     {{{1, "T", "PL/SQL TABLE", "IN", 0, {}, {}, {}, "SCOTT", "PKG", "EMP_TAB"}, "PACKAGE"}});
+        if (c.known)
+            server->on(kCollElement)
+                .returns(kCollElementColumns,
+                         {{"SCOTT", "EMP", nullptr, nullptr, nullptr, nullptr, nullptr}});
+        else
+            server->on(kCollElement).returns(kCollElementColumns);
+        if (c.hasColumns)
+            server->on(kTableColumns)
+                .returns(kTableColumnColumns, {{"EMPNO", "NUMBER", 22, 4, 0, nullptr, nullptr}});
+        else
+            server->on(kTableColumns).returns(kTableColumnColumns);
+        server->clearLog();
+        openRunner("P", otProcedure);
+        EXPECT_EQ(tree(), c.tree);
+        EXPECT_EQ(fieldReads(), c.known ? QStringList{"columns OWNER=SCOTT NAME=EMP"} : QStringList{});
+        if (c.hasColumns) {
+            type({{2, "7369"}});
+            const QString block = QStringLiteral(
+                "DECLARE\n  P0 PKG.EMP_TAB;\nBEGIN\n  P0(1).EMPNO := :2;\n  P\n  (\n    P0\n  );\n"
+                "  :2 := P0(1).EMPNO;\nEND;");
+            EXPECT_EQ(run(block, {{"2", Value::number("7369")}}),
+                      QStringLiteral("【 実行後パラメータ値 】\nT(i).EMPNO : 7369\n\n【 DBMS_OUTPUT 値 】"));
+        }
+        delete runner->parentWidget();  // the next case opens the program afresh
+        runner = nullptr;
+    }
+}
+
+// The element read the server refuses fails the opening as a field read's
+// failure does: no window stays.
+TEST_F(RecordArgument19Test, RefusedElementReadLeavesNoWindow) {
+    answerArgs19("P",
+                 {{{1, "T", "PL/SQL TABLE", "IN", 0, {}, {}, {}, "SCOTT", "PKG", "REC_TAB"}, "PACKAGE"}});
+    server->on(kCollElement).fails(942, QStringLiteral("ORA-00942: table or view does not exist"));
+    EXPECT_THROW(openRunner("P", otProcedure), qzo::db::DbError);
+    EXPECT_EQ(runners(), 0);
+}
