@@ -19590,6 +19590,14 @@ Check in the Sessions window when it has ended.</translation>
 <context>
     <name>qzo::tuning::TfrmDBTest</name>
     <message>
+        <source>処理を中断します。</source>
+        <translation>Cancelled.</translation>
+    </message>
+    <message>
+        <source>読み込みエラー</source>
+        <translation>Read error</translation>
+    </message>
+    <message>
         <source>DB負荷テスト</source>
         <translation>DB Load Test</translation>
     </message>

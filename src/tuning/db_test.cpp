@@ -27,7 +27,9 @@
 #include "platform/text_file.h"
 #include "platform/wait_cursor.h"
 #include "toolkit/list_output.h"
+#include "toolkit/status.h"
 #include "tuning/db_test_commands.h"
+#include "tuning/trace_reader.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -576,31 +578,54 @@ QString ReadImportFile(const QString& fileName, qzo::platform::TextEncoding enco
 }  // namespace
 
 void TfrmDBTest::ImportScriptCommands(const QString& fileName) {
-    if (qzo::platform::escapePressed())
+    if (Escape())
         qzo::platform::Abort();
     ImportCommands(ScriptCommands(ReadImportFile(fileName, GetFileEncoding())));
 }
 
 void TfrmDBTest::ImportTraceCommands(const QString& fileName) {
-    if (qzo::platform::escapePressed())
+    if (Escape())
         qzo::platform::Abort();
     // Trace files are written by the server in the database character set; a
     // byte-order mark or valid UTF-8 (a trace passed through a UTF-8 tool) wins.
-    QFile file(fileName);
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
-    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-        ShowMessageBox(tr("ファイルを読み込めませんでした。\r\n%1\r\n%2")
-                           .arg(QDir::toNativeSeparators(fileName), file.errorString()),
-                       mb::OK | mb::ICONWARNING);
-        qzo::platform::Abort();
-    }
     qzo::app::ServerTextEncoding encoding;
     TfrmObject* cw = Connection();
     encoding.database = qzo::app::DatabaseCharset(cw ? cw->dbsMain() : nullptr);
     encoding.fallback = qzo::platform::TextEncoding::Ansi;
-    ImportCommands(TraceCommands(qzo::app::DecodeServerFile(bytes, encoding)));
+    // A trace can run to gigabytes: it is read a block at a time, with Esc asked
+    // before each block, and only its statements are kept.
+    qzo::app::ServerTextReader reader(encoding, kMaxTraceLineBytes);
+    reader.setStop([this] { return Escape(); });
+    const auto unreadable = [&fileName](const QString& why) {
+        ShowMessageBox(
+            tr("ファイルを読み込めませんでした。\r\n%1\r\n%2").arg(QDir::toNativeSeparators(fileName), why),
+            mb::OK | mb::ICONWARNING);
+        qzo::platform::Abort();
+    };
+    if (!reader.open(fileName))
+        unreadable(reader.error());
+    TTraceCommandWalk walk;
+    QByteArrayView bytes;
+    while (true) {
+        const qzo::app::ServerTextReader::Next next = reader.next(bytes);
+        if (next == qzo::app::ServerTextReader::Next::Line) {
+            walk.line(reader.decode(bytes));
+            continue;
+        }
+        if (next == qzo::app::ServerTextReader::Next::Stopped) {
+            // Part of a file is no import: nothing is added.
+            ShowMessageBox(tr("処理を中断します。"), mb::OK | mb::ICONWARNING);
+            qzo::platform::Abort();
+        }
+        if (next == qzo::app::ServerTextReader::Next::Unreadable)
+            unreadable(reader.error().isEmpty() ? tr("読み込みエラー") : reader.error());
+        break;
+    }
+    ImportCommands(walk.finish());
+}
+
+bool TfrmDBTest::Escape() const {
+    return toolkit::PollEscape(EscapePoll);
 }
 
 void TfrmDBTest::ImportCommands(const QStringList& commands) {

@@ -21,6 +21,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -80,6 +81,8 @@ public:
     void btnTraceClick();
     void ImportScriptCommands(const QString& fileName);
     void ImportTraceCommands(const QString& fileName);
+    // Asked for Esc by the imports; the key itself when unset (a test's seam).
+    std::function<bool()> EscapePoll;
     void mnuOutputScriptClick();
     void mnuOutputExcelClick();
     void SetAllEnabled(QWidget* component, bool enabled);
@@ -162,6 +165,7 @@ private:
     void ApplyServerLimits();
     void Renumber();
     void ImportCommands(const QStringList& commands);
+    bool Escape() const;
     void UpdateActions();
     void StopGathering(TDBTestRun& run);
     // Sends the gathering's STOP once the user agrees to what it commits; false

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <utility>
 
 namespace qzo::tuning {
 
@@ -71,25 +72,51 @@ QStringList ScriptCommands(const QString& text) {
 }
 
 QStringList TraceCommands(const QString& text) {
-    static const QString kSeparator = QStringLiteral("=====================");
-    static const QString kParsing = QStringLiteral("PARSING IN CURSOR ");
-    static const QString kEnd = QStringLiteral("END OF STMT");
-    const QStringList lines = DBTestSplitLines(text);
-    QStringList commands;
-    qsizetype i = 0;
-    while (i < lines.size()) {
-        if (lines.at(i) != kSeparator || i + 1 >= lines.size() || !lines.at(i + 1).startsWith(kParsing)) {
-            ++i;
-            continue;
+    TTraceCommandWalk walk;
+    for (const QString& line : DBTestSplitLines(text))
+        walk.line(line);
+    return walk.finish();
+}
+
+void TTraceCommandWalk::line(QStringView line) {
+    static const QLatin1StringView kSeparator("=====================");
+    static const QLatin1StringView kParsing("PARSING IN CURSOR ");
+    static const QLatin1StringView kEnd("END OF STMT");
+    switch (m_state) {
+    case State::Scan:
+        if (line == kSeparator)
+            m_state = State::AfterSeparator;
+        return;
+    case State::AfterSeparator:
+        // A line after a separator that opens nothing is read like any other:
+        // it may be a separator itself.
+        if (line.startsWith(kParsing)) {
+            m_state = State::InText;
+            m_text.clear();
+            m_textHasLine = false;
+        } else if (line != kSeparator) {
+            m_state = State::Scan;
         }
-        QStringList statement;
-        qsizetype j = i + 2;
-        while (j < lines.size() && lines.at(j) != kEnd)
-            statement.append(lines.at(j++));
-        commands.append(statement.join(kCrLf));
-        i = j + 1;
+        return;
+    case State::InText:
+        if (line == kEnd) {
+            m_commands.append(std::exchange(m_text, {}));
+            m_state = State::Scan;
+            return;
+        }
+        if (m_textHasLine)
+            m_text += kCrLf;
+        m_text += line;
+        m_textHasLine = true;
+        return;
     }
-    return commands;
+}
+
+QStringList TTraceCommandWalk::finish() {
+    if (m_state == State::InText)
+        m_commands.append(std::exchange(m_text, {}));
+    m_state = State::Scan;
+    return std::exchange(m_commands, {});
 }
 
 bool IsTraceFileName(const QString& fileName) {

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <optional>
 
@@ -31,6 +32,22 @@ QStringList ScriptCommands(const QString& text);
 // "PARSING IN CURSOR ", up to a line "END OF STMT" or the end, joined by CR LF.
 // An empty cursor text is a statement too.
 QStringList TraceCommands(const QString& text);
+
+// The same statements taken from a file fed a line at a time, so that a trace
+// of gigabytes is never held whole.
+class TTraceCommandWalk {
+public:
+    void line(QStringView line);
+    // The end of the file: a statement without end line runs to it.
+    QStringList finish();
+
+private:
+    enum class State { Scan, AfterSeparator, InText };
+    State m_state = State::Scan;
+    QStringList m_commands;
+    QString m_text;
+    bool m_textHasLine = false;
+};
 
 // Whether a file of the import is read as a trace file (".trc" in any case).
 bool IsTraceFileName(const QString& fileName);

@@ -645,14 +645,16 @@ void TfrmSQLMonitor::actSQLListReportExecute() {
             qryReport->ParamByName(QStringLiteral("SQL_ID")).SetAsString(sqlId);
             qryReport->ParamByName(QStringLiteral("SQL_EXEC_ID")).SetAsString(execId);
             qryReport->Open();
-            if (!qryReport->Eof()) {
+            if (!qryReport->Eof() && !qryReport->Fields(0).IsNull()) {
                 found = true;
                 report = qryReport->Fields(0).AsString();
             }
         }
         if (!found) {
-            // The execution left the monitor since the list was read: there is
-            // nothing to write, and saying the report was written would be false.
+            // The execution left the monitor since the list was read, or the
+            // server gave a NULL report: there is nothing to write, a file the
+            // user chose to replace keeps its text, and saying the report was
+            // written would be false.
             ShowMessageBox(tr("レポートを取得できませんでした。"), mb::OK | mb::ICONWARNING);
             return;
         }

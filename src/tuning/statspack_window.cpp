@@ -548,6 +548,10 @@ void TfrmStatsPack::actViewExecute() {
         abortWith(tr("レポートの出力場所に「'」は使用できません。"), mb::OK | mb::ICONWARNING, txtReportFile);
     bool done = false;
     QString folderError;
+    // A report that fails before SQL*Plus starts (an old report that cannot be
+    // removed) must not be told with an earlier run's output, nor as the stop
+    // that ended it.
+    m_lastRun = {};
     {
         qzo::platform::WaitCursor wait;
         txtLog->clear();

@@ -129,9 +129,8 @@ const QLatin1StringView kTimeLine("*** ");
 const QLatin1StringView kTraceFileLine("Trace file /");
 const QLatin1StringView kCrLf("\r\n");
 
-// A trace line is cut here and a statement text stops growing here: far beyond
-// any statement a server runs, and it keeps a broken file from filling memory.
-constexpr qsizetype kMaxTraceLineBytes = 8 * 1024 * 1024;
+// A statement text stops growing here: far beyond any statement a server runs,
+// and it keeps a broken file from filling memory.
 constexpr qsizetype kMaxStatementChars = 8 * 1024 * 1024;
 // Esc is asked again after each megabyte read: a trace of gigabytes takes many
 // seconds, and the answer must come well within one.

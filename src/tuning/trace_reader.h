@@ -28,6 +28,10 @@
 
 namespace qzo::tuning {
 
+// A trace line is cut here: far beyond any line a server writes, and it keeps a
+// broken file from filling memory.
+constexpr qsizetype kMaxTraceLineBytes = 8 * 1024 * 1024;
+
 // One statement with the sums of its statistics.
 struct TTraceItem {
     QString FSQL;

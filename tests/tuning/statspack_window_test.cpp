@@ -826,6 +826,44 @@ TEST_F(StatsPackTest, EscDuringARunOrTheSnapshotStopsTheActionAndSaysItStopped) 
     EXPECT_EQ(host->status, QStringLiteral("処理を中断しました。"));
 }
 
+TEST_F(StatsPackTest, AnOldReportThatCannotGoFailsTheReportAndIsNotToldAsTheEarlierRunsStop) {
+    answerOwner(true);
+    answerSnapshots({3, 8});
+    TfrmObject* cw = open();
+    TfrmStatsPack* w = openWindow(cw);
+    QApplication::setActiveWindow(&host->area);
+    w->txtStatsPack->setText(admin(QStringLiteral("spreport.sql")));
+    w->txtReportFile->setText(report);
+    select(w, {QStringLiteral("3"), QStringLiteral("8")});
+    // A report run stopped by Esc.
+    writeFile(sqlplus + QStringLiteral(".sleep"), "");
+    {
+        qzo::test::ScriptedResponder responder;
+        responder.answer(mb::IDYES);
+        qzo::test::EscWhenHeld press(w, [this] { return runs() > 0; });
+        EXPECT_THROW(w->actViewExecute(), qzo::platform::EAbort);
+        press.Stopped();
+    }
+    ASSERT_EQ(runs(), 1);
+    ASSERT_EQ(host->status, QStringLiteral("処理を中断しました。"));
+
+    // The next report's old file cannot be removed (a folder of that name): no
+    // run starts, and the report fails as such.
+    QFile::remove(sqlplus + QStringLiteral(".sleep"));
+    ASSERT_TRUE(QDir().mkpath(report));
+    writeFile(report + QStringLiteral("/inside"), "kept");
+    host->status.clear();
+    qzo::test::ScriptedResponder responder;
+    responder.answer(mb::IDYES).answer(mb::IDOK);
+    EXPECT_THROW(w->actViewExecute(), qzo::platform::EAbort);
+    ASSERT_EQ(responder.messages().size(), 2);
+    EXPECT_EQ(responder.messages()[1].text, QStringLiteral("STATSPACKの実行に失敗しました。"));
+    EXPECT_EQ(responder.messages()[1].icon(), mb::ICONERROR);
+    EXPECT_NE(host->status, QStringLiteral("処理を中断しました。"));
+    EXPECT_EQ(runs(), 1);
+    EXPECT_TRUE(QFileInfo::exists(report + QStringLiteral("/inside")));
+}
+
 TEST_F(StatsPackTest, AReportFolderThatDoesNotExistIsMadeForEveryRelease) {
     answerOwner(true);
     answerSnapshots({7, 12});
