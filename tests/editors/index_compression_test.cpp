@@ -11,6 +11,7 @@
 #include "editors/index/index_editor.h"
 #include "editors/index/index_source.h"
 #include "fake_db_form.h"
+#include "index_row_answer.h"
 #include "main_stub.h"
 #include "script_in_memory.h"
 #include "support/option_guard.h"
@@ -58,16 +59,7 @@ protected:
         form = std::make_unique<FakeDBForm>();
         server.on(IndexTableColumnsQuery()).returns({{"COLUMN_NAME", V}}, {{"EMPNO"}, {"ENAME"}, {"JOB"}});
         server.on(IndexColumnsQuery()).returns({{"COLUMN_NAME", V}}, {{"EMPNO"}, {"ENAME"}});
-        std::vector<qzo::db::ColumnInfo> rowCols;
-        for (const char* n :
-             {"UNIQUENESS",      "TABLE_TYPE",  "INDEX_TYPE",  "TABLE_OWNER",     "TABLE_NAME",
-              "PCT_FREE",        "INI_TRANS",   "MAX_TRANS",   "TABLESPACE_NAME", "INITIAL_EXTENT",
-              "NEXT_EXTENT",     "MIN_EXTENTS", "MAX_EXTENTS", "PCT_INCREASE",    "FREELISTS",
-              "FREELIST_GROUPS", "BUFFER_POOL", "LOGGING",     "DURATION",        "VISIBILITY"})
-            rowCols.push_back({n, V});
-        server.on(IndexRowQuery(form->DBVer, false, false))
-            .returns(rowCols, {{"NONUNIQUE", "TABLE", "NORMAL", "HR", "EMP", "", "", "",    "", "",
-                                "",          "",      "",       "",   "",    "", "", "YES", "", "VISIBLE"}});
+        qzo::test::AnswerPlainIndexRow(server, form->DBVer);
     }
 
     void Answer(const CompressionCase& c) {
