@@ -12,6 +12,7 @@
 #include "editors/storage/storage_frame.h"
 #include "editors/storage/storage_sql.h"
 #include "fake_db_form.h"
+#include "index_row_answer.h"
 #include "main_stub.h"
 #include "partitioned_index_answers.h"
 #include "platform/application.h"
@@ -48,16 +49,7 @@ protected:
         form = std::make_unique<FakeDBForm>();
         server.on(IndexTableColumnsQuery()).returns({{"COLUMN_NAME", V}}, {{"EMPNO"}, {"ENAME"}, {"JOB"}});
         server.on(IndexColumnsQuery()).returns({{"COLUMN_NAME", V}}, {{"EMPNO"}});
-        std::vector<qzo::db::ColumnInfo> rowCols;
-        for (const char* n :
-             {"UNIQUENESS",      "TABLE_TYPE",  "INDEX_TYPE",  "TABLE_OWNER",     "TABLE_NAME",
-              "PCT_FREE",        "INI_TRANS",   "MAX_TRANS",   "TABLESPACE_NAME", "INITIAL_EXTENT",
-              "NEXT_EXTENT",     "MIN_EXTENTS", "MAX_EXTENTS", "PCT_INCREASE",    "FREELISTS",
-              "FREELIST_GROUPS", "BUFFER_POOL", "LOGGING",     "DURATION",        "VISIBILITY"})
-            rowCols.push_back({n, V});
-        server.on(IndexRowQuery(form->DBVer, false, false))
-            .returns(rowCols, {{"NONUNIQUE", "TABLE", "NORMAL", "HR", "EMP", "", "", "",    "", "",
-                                "",          "",      "",       "",   "",    "", "", "YES", "", "VISIBLE"}});
+        qzo::test::AnswerPlainIndexRow(server, form->DBVer);
         const TStorageQueries q = StorageQueries(otIndex, form->DBVer, form->DBVerEx);
         qzo::test::AnswerRangePartitionedIndex(server, q);
     }

@@ -420,6 +420,7 @@ void TfrmIndex::LoadDefinition() {
     m_indexTypeOwner.clear();
     m_indexTypeName.clear();
     m_parameters.clear();
+    m_compression.clear();
     if (IsNew()) {
         cmbTableNameExit();
     } else {
@@ -486,6 +487,20 @@ void TfrmIndex::LoadDefinition() {
                 m_indexTypeName = q.Fields(1).AsString();
                 m_parameters = q.Fields(2).AsString().trimmed();
             }
+        }
+        // An index made again (a rebuild, a table made again, a script) keeps
+        // its compression and its partial indexing: without them it came back
+        // uncompressed and indexing every partition.
+        const QString compressionSql = IndexCompressionQuery(DBVer(), DBAModeOf(OwnerForm()));
+        if (!compressionSql.isEmpty()) {
+            qzo::db::Query q(OwnerForm() ? OwnerForm()->dbsMain() : nullptr);
+            q.SetSQL(compressionSql);
+            BindOwnerName(&q, schema, name);
+            qzo::db::QueryCloser compressionCloser{q};
+            q.Open();
+            if (!q.Eof())
+                m_compression = IndexCompressionClauses(q.Fields(0).AsString(), q.Fields(1).AsString(),
+                                                        q.Fields(2).AsString());
         }
         fraStorage->Init(schema, name, false);
         fraStorage->ShowDefine();
@@ -670,6 +685,7 @@ void TfrmIndex::MakeCreateSource(QStringList& lines) {
     d.indexTypeOwner = m_indexTypeOwner;
     d.indexTypeName = m_indexTypeName;
     d.parameters = m_parameters;
+    d.compression = m_compression;
     lines << IndexCreateSource(d);
 }
 

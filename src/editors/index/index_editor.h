@@ -164,6 +164,8 @@ private:
     // The loaded domain index's indextype and parameters, which the window
     // shows no control for.
     QString m_indexTypeOwner, m_indexTypeName, m_parameters;
+    // The compression and partial-indexing clauses of the loaded index.
+    QStringList m_compression;
     bool m_dropped = false;  // the compile's statements drop the index first
 };
 

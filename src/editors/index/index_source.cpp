@@ -76,6 +76,33 @@ QString IndexDomainQuery(bool dbaMode) {
            QStringLiteral(" WHERE OWNER = :OWNER AND INDEX_NAME = :NAME");
 }
 
+QString IndexCompressionQuery(int dbVer, bool dbaMode) {
+    if (dbVer < app::release::kOracle8_1)
+        return QString();
+    return QStringLiteral("SELECT COMPRESSION, PREFIX_LENGTH, ") +
+           Ver(dbVer, app::release::kOracle12_1, "INDEXING ", "' ' INDEXING ") + QStringLiteral("FROM ") +
+           (dbaMode ? QStringLiteral("DBA_INDEXES") : QStringLiteral("ALL_INDEXES")) +
+           QStringLiteral(" WHERE OWNER = :OWNER AND INDEX_NAME = :NAME");
+}
+
+QStringList IndexCompressionClauses(const QString& compression, const QString& prefixLength,
+                                    const QString& indexing) {
+    QStringList s;
+    const QString kind = compression.trimmed();
+    if (kind == QLatin1String("ENABLED")) {
+        // Without its prefix length the index would compress every key column
+        // (all but the last of a unique one), which is not what it had.
+        bool number = false;
+        const int length = prefixLength.trimmed().toInt(&number);
+        s << (number && length > 0 ? QStringLiteral("COMPRESS %1").arg(length) : QStringLiteral("COMPRESS"));
+    } else if (kind == QLatin1String("ADVANCED LOW") || kind == QLatin1String("ADVANCED HIGH")) {
+        s << QStringLiteral("COMPRESS ") + kind;
+    }
+    if (indexing.trimmed() == QLatin1String("PARTIAL"))
+        s << QStringLiteral("INDEXING PARTIAL");
+    return s;
+}
+
 int IndexKindOf(const QString& tableType, const QString& indexType) {
     if (tableType == QLatin1String("CLUSTER"))
         return ikCluster;
@@ -130,7 +157,7 @@ QStringList IndexCreateSource(const TIndexCreate& d) {
         s << QStringLiteral("/");
         return s;
     }
-    s << d.storage;
+    s << d.storage << d.compression;
     if (d.showVisibility)
         s << (d.visible ? QStringLiteral("VISIBLE") : QStringLiteral("INVISIBLE"));
     s << QStringLiteral("/");

@@ -26,6 +26,16 @@ QString IndexExpressionQuery();
 // The indextype and parameters of a domain index (server 8.1 and later).
 QString IndexDomainQuery(bool dbaMode);
 
+// The compression and partial indexing of an index (owner and name bound as
+// :OWNER and :NAME): COMPRESSION, PREFIX_LENGTH and INDEXING, the last a blank
+// placeholder on servers before 12.1. Empty before 8.1, which knows neither.
+QString IndexCompressionQuery(int dbVer, bool dbaMode);
+// The clauses that make an index again as compressed and as partially indexed
+// as the dictionary says: "COMPRESS n" (or "COMPRESS" without a prefix length),
+// "COMPRESS ADVANCED LOW" or "COMPRESS ADVANCED HIGH", and "INDEXING PARTIAL".
+QStringList IndexCompressionClauses(const QString& compression, const QString& prefixLength,
+                                    const QString& indexing);
+
 // The kind of a loaded index: a cluster index by its table type, a function
 // index for function-based and domain indexes, else a table index.
 int IndexKindOf(const QString& tableType, const QString& indexType);
@@ -48,6 +58,7 @@ struct TIndexCreate {
     QStringList columns;      // table index
     QStringList expressions;  // function index: the expression editor's lines
     QStringList storage;      // the storage frame's CREATE clause lines
+    QStringList compression;  // IndexCompressionClauses of the loaded index
     // A domain index of a function index: its indextype, which takes neither
     // storage nor visibility clauses, and its parameters.
     QString indexTypeOwner, indexTypeName, parameters;

@@ -100,6 +100,7 @@ void ReadFlags(const TfraStorage& f, TStorageModel& m) {
     m.rowMovement = f.chkRowMovement->isChecked();
     m.compressShown = !f.chkCompress->isHidden();
     m.compress = f.chkCompress->isChecked();
+    m.compressClause = f.compressClause;
     m.mapping = !f.chkMapping->isHidden() && f.chkMapping->isChecked();
     m.overflow = !f.chkOverFlow->isHidden() && f.chkOverFlow->isChecked();
     m.pctThreshold = Shown(f.txtPctThreshold, f.txtPctThreshold->text());

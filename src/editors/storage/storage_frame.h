@@ -195,6 +195,10 @@ public:
     QString TableName;
     TStorageType BaseMode = TStorageType::ptNormal;
     bool isIOT = false;
+    // The compression clause of a loaded table whose compression is other than
+    // basic (as "ROW STORE COMPRESS ADVANCED"), written for the ticked
+    // compression box; empty: "COMPRESS". Set by the host with each load.
+    QString compressClause;
     bool L_bBlockChain = false;
 
     // The hybrid and blockchain clause lines handed back by their dialogs.

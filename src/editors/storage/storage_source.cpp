@@ -215,7 +215,7 @@ void addCachingLines(const TStorageModel& m, bool compress, QStringList& src) {
     if (m.rowMovementShown && m.rowMovement)
         src << QStringLiteral("ENABLE ROW MOVEMENT");
     if (compress && m.compressShown && m.compress)
-        src << QStringLiteral("COMPRESS");
+        src << (m.compressClause.isEmpty() ? QStringLiteral("COMPRESS") : m.compressClause);
 }
 
 void createPartitioned(const TStorageModel& m, QStringList& src) {

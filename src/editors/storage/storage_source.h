@@ -78,6 +78,8 @@ struct TStorageModel {
     std::optional<bool> cache, logging;  // set when the box is visible
     bool rowMovementShown = false, rowMovement = false;
     bool compressShown = false, compress = false;
+    // The loaded table's kind of compression; empty: COMPRESS.
+    QString compressClause;
     bool mapping = false;   // visible and ticked
     bool overflow = false;  // visible and ticked
     QString pctThreshold;   // visible, non-empty

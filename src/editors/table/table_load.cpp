@@ -165,6 +165,15 @@ void TfrmTable::LoadDefinition() {
         else
             fraStorage->rdoTransaction->setChecked(true);
         qryTable->Close();
+        // A compressed table made again keeps its kind of compression: the
+        // box alone made it basic COMPRESS (OLTP, advanced or columnar lost).
+        fraStorage->compressClause.clear();
+        if (fraStorage->chkCompress->isChecked() && !fraStorage->chkCompress->isHidden() &&
+            DBVer() >= qzo::app::release::kOracle11_1) {
+            ReadRows(TableCompressForQuery(objectTable), [&](qzo::db::Query& q) {
+                fraStorage->compressClause = TableCompressionClause(q.Fields(0).AsString(), DBVer());
+            });
+        }
         fraStorage->ShowDefine();
 
         const QString lengthSemantics = GetNLSParameter(*qryLenSem);

@@ -59,6 +59,27 @@ const QString kIndexExpressionsSql =
       "AND B.INDEX_OWNER = A.INDEX_OWNER AND B.INDEX_NAME = A.INDEX_NAME AND B.COLUMN_POSITION = "
       "A.COLUMN_POSITION ORDER BY A.INDEX_OWNER, A.INDEX_NAME, A.COLUMN_POSITION");
 
+QString TableCompressForQuery(bool objectTable) {
+    return S("SELECT COMPRESS_FOR FROM ") + (objectTable ? S("ALL_OBJECT_TABLES") : S("ALL_TABLES")) +
+           S(" WHERE OWNER = :OWNER AND TABLE_NAME = :NAME");
+}
+
+QString TableCompressionClause(const QString& compressFor, int dbVer) {
+    const QString kind = compressFor.trimmed();
+    if (kind == QLatin1String("OLTP"))
+        return S("COMPRESS FOR OLTP");
+    if (kind == QLatin1String("FOR ALL OPERATIONS"))
+        return S("COMPRESS FOR ALL OPERATIONS");
+    if (kind == QLatin1String("ADVANCED"))
+        return S("ROW STORE COMPRESS ADVANCED");
+    // Hybrid columnar compression, with its row-level locking from 12.2.
+    static const QRegularExpression columnar(S("^(QUERY|ARCHIVE) (LOW|HIGH)( (NO )?ROW LEVEL LOCKING)?$"));
+    if (columnar.match(kind).hasMatch())
+        return (dbVer >= app::release::kOracle12 ? S("COLUMN STORE COMPRESS FOR ") : S("COMPRESS FOR ")) +
+               kind;
+    return {};
+}
+
 QString ReferencedKeysQuery(int dbVer, const QString& schema, const QString& name) {
     // ALL_CONSTRAINTS is read with literals from 12.1 on, as the constraint text is.
     const bool literal = dbVer >= app::release::kOracle12_1;

@@ -61,6 +61,13 @@ enum TTableConstraintCol {
 enum TTableIndexCol { ticOwner, ticName, ticUniqueness, ticType, ticVisibility, ticCount };
 enum TTableTriggerCol { ttcOwner, ttcName, ttcStatus, ttcCount };
 
+// The kind of compression of a compressed table (bound :OWNER and :NAME), read
+// from servers that tell more than basic compression (11.1 on).
+QString TableCompressForQuery(bool objectTable);
+// The clause that makes a table compressed as COMPRESS_FOR says on a server
+// of release dbVer; empty for basic compression and for a kind not known.
+QString TableCompressionClause(const QString& compressFor, int dbVer);
+
 // The attribute texts tried after the bound one found no row: the same select
 // list with string literals, then the object-table text (bound) and its literal
 // form.
