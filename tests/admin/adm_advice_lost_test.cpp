@@ -1,0 +1,73 @@
+// The memory advice dialogs when the session is lost during the advice read,
+// whose other failures pass silently: the loss stops the gathering as the
+// read's own error, no dialog opens on the figures read before it, and the
+// connection window tells the loss once.
+
+#include "admin_fixture.h"
+
+#include "admin/memory_advice.h"
+#include "db/errors.h"
+
+#include <QCoreApplication>
+
+using namespace qzo::connection;
+using namespace qzo::admin;
+using qzo::db::FieldType;
+namespace mb = qzo::platform::mb;
+
+namespace {
+
+const QString kLost = QStringLiteral("ORA-03113: end-of-file on communication channel");
+
+}  // namespace
+
+class AdmAdviceLostTest : public qzo::admin::test::AdminTest {};
+
+TEST_F(AdmAdviceLostTest, TheLossDuringTheAdviceReadOpensNoDialogAndIsToldOnce) {
+    const QString libraryCache = QStringLiteral(
+        "SELECT NAMESPACE, SUM(PINS), SUM(PINHITS), SUM(RELOADS) FROM V$LIBRARYCACHE GROUP BY NAMESPACE");
+    const QString sysstat =
+        QStringLiteral("SELECT NAME, VALUE FROM V$SYSSTAT WHERE NAME IN ('session logical reads','physical "
+                       "reads','physical reads direct','physical reads direct (lob)')");
+    struct Case {
+        const char* name;
+        QString before;  // read whole before the advice, "" for none
+        QString lost;    // the statement of the advice read that finds the session lost
+        std::function<void(TfrmObject*)> show;
+    };
+    const Case cases[] = {
+        {"shared pool", libraryCache, QStringLiteral("FROM V$SHARED_POOL_ADVICE"),
+         [](TfrmObject* cw) { TfrmSharedAdvice::ShowWindow(cw, 0); }},
+        // The advice state is read first, the advice after it in the same step.
+        {"buffer cache", sysstat, QStringLiteral("FROM V$PARAMETER WHERE NAME = 'db_cache_advice'"),
+         [](TfrmObject* cw) { TfrmCacheAdvice::ShowWindow(cw, 0); }},
+        {"PGA", QString(), QStringLiteral("FROM V$PGA_TARGET_ADVICE"),
+         [](TfrmObject* cw) { TfrmPGAAdvice::ShowWindow(cw, 0); }},
+    };
+    int sid = 70;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        answerServerFacts(QStringLiteral("19.3.0.0.0"), ++sid, QStringLiteral("SCOTT"));
+        TfrmObject* cw = open();
+        if (!c.before.isEmpty())
+            server->on(c.before).returns({{"N", FieldType::Varchar2}, {"V", FieldType::Number}}, {});
+        server->onFragment(c.lost).fails(3113, kLost);
+        qzo::test::ScriptedResponder responder;
+        int code = 0;
+        try {
+            c.show(cw);
+        } catch (const qzo::db::EOracleError& e) {
+            code = e.ErrorCode();
+        }
+        EXPECT_EQ(code, 3113) << "the loss reaches the handler as the read's error";
+        EXPECT_TRUE(responder.dialogs().isEmpty()) << "no advice from part of the figures";
+        ASSERT_TRUE(responder.messages().isEmpty()) << responder.messages().first().text.toStdString();
+        // The connection window's offer of a new logon, declined: the one box of the loss.
+        responder.answer(mb::IDNO);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(responder.messages().size(), 1);
+        EXPECT_TRUE(responder.messages().first().text.startsWith(
+            QStringLiteral("データベースとの接続が切断されました。")))
+            << responder.messages().first().text.toStdString();
+    }
+}
