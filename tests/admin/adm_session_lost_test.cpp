@@ -6,8 +6,7 @@
 
 #include "admin_fixture.h"
 
-#include "admin/session_sql.h"
-#include "admin/session_window.h"
+#include "adm_session_actions.h"
 #include "db/errors.h"
 
 #include <QCoreApplication>
@@ -43,26 +42,11 @@ int ErrorOf(const std::function<void()>& action) {
 class AdmSessionLostTest : public qzo::admin::test::AdminTest {};
 
 TEST_F(AdmSessionLostTest, AnActionsStatementThatLosesTheSessionIsToldOnceByTheConnectionWindow) {
-    struct Case {
-        const char* name;
-        int acsPoint;
-        QString statement;
-        bool asks;  // the action asks before it runs
-        std::function<void(TfrmSession*)> action;
-    };
-    const Case cases[] = {
-        {"kill", 0, KillStatement({23, 4711}, false, 190300), true,
-         [](TfrmSession* w) { w->actKillExecute(); }},
-        {"kill on RDS", 1, KillStatement({23, 4711}, true, 190300), true,
-         [](TfrmSession* w) { w->actKillExecute(); }},
-        {"cancel", 0, CancelSqlStatement({23, 4711}), true, [](TfrmSession* w) { w->actSQLCancelExecute(); }},
-        {"trace on", 0, TraceStatement({23, 4711}, true), false,
-         [](TfrmSession* w) { w->actTraceOnExecute(); }},
-        {"trace off", 0, TraceStatement({23, 4711}, false), false,
-         [](TfrmSession* w) { w->actTraceOffExecute(); }},
-    };
+    std::vector<qzo::admin::test::TSessionActionCase> cases = qzo::admin::test::SessionActionCases();
+    cases.push_back({"trace off", 0, TraceStatement({23, 4711}, false), false,
+                     [](TfrmSession* w) { w->actTraceOffExecute(); }});
     int sid = 60;
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         answerServerFacts(QStringLiteral("19.3.0.0.0"), ++sid, QStringLiteral("SCOTT"));
         for (bool user : {true, false})
