@@ -1,11 +1,12 @@
-// The memory advice dialogs when the session is lost during the advice read,
-// whose other failures pass silently: the loss stops the gathering as the
-// read's own error, no dialog opens on the figures read before it, and the
-// connection window tells the loss once.
+// Reads whose failures pass silently, the memory advice and the support
+// information, when the session is lost during them: the loss stops the
+// gathering as the read's own error, no dialog opens on the figures read before
+// it, and the connection window tells the loss once.
 
 #include "admin_fixture.h"
 
 #include "admin/memory_advice.h"
+#include "admin/support_info.h"
 #include "db/errors.h"
 
 #include <QCoreApplication>
@@ -19,11 +20,32 @@ namespace {
 
 const QString kLost = QStringLiteral("ORA-03113: end-of-file on communication channel");
 
+// The connection window's offer of a new logon, declined: the one box of the loss.
+void ExpectOneOffer(qzo::test::ScriptedResponder& responder) {
+    ASSERT_TRUE(responder.messages().isEmpty()) << responder.messages().first().text.toStdString();
+    responder.answer(mb::IDNO);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(responder.messages().size(), 1);
+    EXPECT_TRUE(responder.messages().first().text.startsWith(
+        QStringLiteral("データベースとの接続が切断されました。")))
+        << responder.messages().first().text.toStdString();
+}
+
+// What leaves the call: the error's ORA code, 0 for none.
+int ErrorOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const qzo::db::EOracleError& e) {
+        return e.ErrorCode();
+    }
+    return 0;
+}
+
 }  // namespace
 
-class AdmAdviceLostTest : public qzo::admin::test::AdminTest {};
+class AdmLostReadsTest : public qzo::admin::test::AdminTest {};
 
-TEST_F(AdmAdviceLostTest, TheLossDuringTheAdviceReadOpensNoDialogAndIsToldOnce) {
+TEST_F(AdmLostReadsTest, MemoryAdvice_TheLossDuringTheAdviceReadOpensNoDialogAndIsToldOnce) {
     const QString libraryCache = QStringLiteral(
         "SELECT NAMESPACE, SUM(PINS), SUM(PINHITS), SUM(RELOADS) FROM V$LIBRARYCACHE GROUP BY NAMESPACE");
     const QString sysstat =
@@ -53,21 +75,21 @@ TEST_F(AdmAdviceLostTest, TheLossDuringTheAdviceReadOpensNoDialogAndIsToldOnce) 
             server->on(c.before).returns({{"N", FieldType::Varchar2}, {"V", FieldType::Number}}, {});
         server->onFragment(c.lost).fails(3113, kLost);
         qzo::test::ScriptedResponder responder;
-        int code = 0;
-        try {
-            c.show(cw);
-        } catch (const qzo::db::EOracleError& e) {
-            code = e.ErrorCode();
-        }
-        EXPECT_EQ(code, 3113) << "the loss reaches the handler as the read's error";
+        EXPECT_EQ(ErrorOf([&] { c.show(cw); }), 3113) << "the loss reaches the handler as the read's error";
         EXPECT_TRUE(responder.dialogs().isEmpty()) << "no advice from part of the figures";
-        ASSERT_TRUE(responder.messages().isEmpty()) << responder.messages().first().text.toStdString();
-        // The connection window's offer of a new logon, declined: the one box of the loss.
-        responder.answer(mb::IDNO);
-        QCoreApplication::processEvents();
-        ASSERT_EQ(responder.messages().size(), 1);
-        EXPECT_TRUE(responder.messages().first().text.startsWith(
-            QStringLiteral("データベースとの接続が切断されました。")))
-            << responder.messages().first().text.toStdString();
+        ExpectOneOffer(responder);
     }
+}
+
+// The first of the connection's guarded reads finds the session lost: the reads
+// after it are not sent, and no window opens with part of the facts.
+TEST_F(AdmLostReadsTest, SupportInformation_TheLossStopsTheGatheringAndIsToldOnce) {
+    open();
+    server->onFragment(QStringLiteral("USER_ROLE_PRIVS")).fails(3113, kLost);
+    server->clearLog();
+    qzo::test::ScriptedResponder responder;
+    EXPECT_EQ(ErrorOf([] { TfrmSupport::ShowWindow(); }), 3113);
+    EXPECT_TRUE(responder.dialogs().isEmpty()) << "no window with part of the facts";
+    EXPECT_EQ(server->statements().size(), 1) << server->statements().join(u'\n').toStdString();
+    ExpectOneOffer(responder);
 }
