@@ -5,45 +5,18 @@
 
 #include "admin_fixture.h"
 
+#include "adm_lost_session.h"
+
 #include "admin/memory_advice.h"
 #include "admin/support_info.h"
-#include "db/errors.h"
-
-#include <QCoreApplication>
 
 using namespace qzo::connection;
 using namespace qzo::admin;
+using namespace qzo::admin::test;
 using qzo::db::FieldType;
 namespace mb = qzo::platform::mb;
 
-namespace {
-
-const QString kLost = QStringLiteral("ORA-03113: end-of-file on communication channel");
-
-// The connection window's offer of a new logon, declined: the one box of the loss.
-void ExpectOneOffer(qzo::test::ScriptedResponder& responder) {
-    ASSERT_TRUE(responder.messages().isEmpty()) << responder.messages().first().text.toStdString();
-    responder.answer(mb::IDNO);
-    QCoreApplication::processEvents();
-    ASSERT_EQ(responder.messages().size(), 1);
-    EXPECT_TRUE(responder.messages().first().text.startsWith(
-        QStringLiteral("データベースとの接続が切断されました。")))
-        << responder.messages().first().text.toStdString();
-}
-
-// What leaves the call: the error's ORA code, 0 for none.
-int ErrorOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const qzo::db::EOracleError& e) {
-        return e.ErrorCode();
-    }
-    return 0;
-}
-
-}  // namespace
-
-class AdmLostReadsTest : public qzo::admin::test::AdminTest {};
+class AdmLostReadsTest : public AdminTest {};
 
 TEST_F(AdmLostReadsTest, MemoryAdvice_TheLossDuringTheAdviceReadOpensNoDialogAndIsToldOnce) {
     const QString libraryCache = QStringLiteral(
@@ -73,7 +46,7 @@ TEST_F(AdmLostReadsTest, MemoryAdvice_TheLossDuringTheAdviceReadOpensNoDialogAnd
         TfrmObject* cw = open();
         if (!c.before.isEmpty())
             server->on(c.before).returns({{"N", FieldType::Varchar2}, {"V", FieldType::Number}}, {});
-        server->onFragment(c.lost).fails(3113, kLost);
+        server->onFragment(c.lost).fails(3113, kLostSession);
         qzo::test::ScriptedResponder responder;
         EXPECT_EQ(ErrorOf([&] { c.show(cw); }), 3113) << "the loss reaches the handler as the read's error";
         EXPECT_TRUE(responder.dialogs().isEmpty()) << "no advice from part of the figures";
@@ -85,7 +58,7 @@ TEST_F(AdmLostReadsTest, MemoryAdvice_TheLossDuringTheAdviceReadOpensNoDialogAnd
 // after it are not sent, and no window opens with part of the facts.
 TEST_F(AdmLostReadsTest, SupportInformation_TheLossStopsTheGatheringAndIsToldOnce) {
     open();
-    server->onFragment(QStringLiteral("USER_ROLE_PRIVS")).fails(3113, kLost);
+    server->onFragment(QStringLiteral("USER_ROLE_PRIVS")).fails(3113, kLostSession);
     server->clearLog();
     qzo::test::ScriptedResponder responder;
     EXPECT_EQ(ErrorOf([] { TfrmSupport::ShowWindow(); }), 3113);

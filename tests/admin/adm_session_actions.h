@@ -1,10 +1,11 @@
 #pragma once
-// The session monitor's actions on session 23 (serial 4711) of a 19c server,
+// The session list's columns, and the session monitor's actions on session 23 (serial 4711) of a 19c server,
 // each with the statement it sends and whether it asks before it runs: the
 // tables of the tests that take every action the same way.
 
 #include "admin/session_sql.h"
 #include "admin/session_window.h"
+#include "db/driver.h"
 
 #include <QString>
 
@@ -12,6 +13,14 @@
 #include <vector>
 
 namespace qzo::admin::test {
+
+// The columns of the session list's query.
+inline const std::vector<qzo::db::ColumnInfo> kSessionColumns = {
+    {"SID", qzo::db::FieldType::Number},        {"STATUS", qzo::db::FieldType::Varchar2},
+    {"USERNAME", qzo::db::FieldType::Varchar2}, {"SCHEMANAME", qzo::db::FieldType::Varchar2},
+    {"OSUSER", qzo::db::FieldType::Varchar2},   {"MACHINE", qzo::db::FieldType::Varchar2},
+    {"PROGRAM", qzo::db::FieldType::Varchar2},  {"SERIAL#", qzo::db::FieldType::Number},
+    {"COMMAND", qzo::db::FieldType::Number}};
 
 struct TSessionActionCase {
     const char* name;

@@ -29,11 +29,6 @@ namespace mb = qzo::platform::mb;
 
 namespace {
 
-const std::vector<qzo::db::ColumnInfo> kSessionColumns = {
-    {"SID", FieldType::Number},          {"STATUS", FieldType::Varchar2}, {"USERNAME", FieldType::Varchar2},
-    {"SCHEMANAME", FieldType::Varchar2}, {"OSUSER", FieldType::Varchar2}, {"MACHINE", FieldType::Varchar2},
-    {"PROGRAM", FieldType::Varchar2},    {"SERIAL#", FieldType::Number},  {"COMMAND", FieldType::Number}};
-
 qzo::test::Row session(int sid, const char* status, int serial, int command,
                        const char* program = "sqlplus.exe") {
     return {sid, status, "SCOTT", "SCOTT", "alice", "host1", program, serial, command};
