@@ -35,6 +35,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <exception>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -721,6 +722,7 @@ void TfrmInMemoryMng::CancelInMemory() {
     int count = int(list->selectedItems().size());
     int index = nextSelected(-1);
     int number = 0;
+    std::exception_ptr passedOver;
     while (true) {
         while (index >= 0 && !IsEscapePressed()) {
             QTreeWidgetItem* row = list->Items(index);
@@ -737,6 +739,7 @@ void TfrmInMemoryMng::CancelInMemory() {
                     // passed over; else the error ends the run, as Esc does.
                     if (!(count > 1 && G_Option.DelErr) || platform::isUserCancel(std::current_exception()))
                         throw;
+                    passedOver = std::current_exception();
                 }
             }
             if (!self)
@@ -756,12 +759,16 @@ void TfrmInMemoryMng::CancelInMemory() {
     // Esc between two rows: those not reached keep their setting, and the
     // status bar, not the box of a finished run, says so.
     const bool stopped = index >= 0;
-    if (!stopped)
+    // A row passed over keeps its setting: the run did not do what was asked,
+    // and ends, after the list is read again, in the last error passed over.
+    if (!stopped && !passedOver)
         ShowMessageBox(tr("IM列ストアの設定を解除しました。"), mb::OK | mb::ICONINFORMATION);
     if (self)
         Reload();
     if (stopped)
         app::CancelledStatus();
+    else if (passedOver)
+        std::rethrow_exception(passedOver);
 }
 
 bool TfrmInMemoryMng::eventFilter(QObject* watched, QEvent* e) {

@@ -64,13 +64,16 @@ void ForEachRow(TqzDBForm* owner, const QString& sql, const std::function<void(d
 }
 
 // The step's failure leaves what it filled and is not reported; Esc is no
-// failure and stops the whole read.
+// failure and stops the whole read. Nor is the loss of the session, which the
+// connection window tells once: advice read on no session would pass for a
+// server that keeps none.
 void Silently(const std::function<void()>& step) {
     try {
         step();
-    } catch (...) {
-        if (qzo::platform::isUserCancel(std::current_exception()))
+    } catch (const std::exception& e) {
+        if (qzo::platform::isUserCancel(e) || db::isLostConnection(e))
             throw;
+    } catch (...) {
     }
 }
 

@@ -643,6 +643,9 @@ void KillSession(TfrmAdminBase* window, const TSessionKey& key) {
             // again would tell; the user asked for nothing more.
             if (app::TellIfCancelled(e))
                 platform::Abort();
+            // The connection window tells the loss itself, once.
+            if (db::isLostConnection(e))
+                throw;
             if (!MarkedForKill(e)) {
                 QString text = e.message();
                 if (text.contains(QLatin1String("ORA-06550")) && text.contains(QLatin1String("RDSADMIN")))
@@ -666,6 +669,10 @@ void KillSession(TfrmAdminBase* window, const TSessionKey& key) {
         // Esc is no refusal: no SYSDBA logon is offered for it.
         if (app::TellIfCancelled(e))
             return;
+        // Nor is the loss of the program's own session, which the connection
+        // window tells once; the list is not read on the lost session.
+        if (db::isLostConnection(e))
+            throw;
         // Marked: the list read again shows the session as the server has it now.
         if (MarkedForKill(e)) {
             TellMarkedForKill();
@@ -724,6 +731,9 @@ void TfrmSession::actSQLCancelExecute() {
     } catch (const Error& e) {
         if (app::TellIfCancelled(e))
             platform::Abort();
+        // The connection window tells the loss itself, once.
+        if (db::isLostConnection(e))
+            throw;
         ShowMessageBox(e.message(), mb::OK | mb::ICONERROR);
         throw platform::EAbort();
     }
@@ -746,6 +756,9 @@ void TfrmSession::Trace(bool on) {
         // Esc is no refusal: no SYSDBA logon is offered for it.
         if (app::TellIfCancelled(e))
             return;
+        // Nor is the loss of the program's own session, which the connection window tells once.
+        if (db::isLostConnection(e))
+            throw;
         failed = true;
     }
     if (failed) {

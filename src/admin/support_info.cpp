@@ -112,13 +112,15 @@ TSupportConnection TSupportConnection::Read(TqzDBForm* form) {
     c.dbType = int(form->G_wDBType);
     db::Query q(conn);
     // Each query on its own: a failure leaves only its own line at the default.
-    // Esc is no failure: the user stopped the whole gathering.
+    // Esc is no failure: the user stopped the whole gathering. Nor is the loss
+    // of the session, which its connection window tells once; the reads after
+    // it would each ask for a new logon again.
     auto guarded = [&q](const std::function<void()>& read) {
         try {
             read();
         } catch (const qzo::Error& e) {
             q.Close();
-            if (platform::isUserCancel(e))
+            if (platform::isUserCancel(e) || db::isLostConnection(e))
                 throw;
         }
         q.Close();

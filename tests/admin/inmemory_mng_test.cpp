@@ -496,11 +496,14 @@ TEST_F(InMemoryObjectTest, NoInMemory_ByTheIconAMaterializedViewsTableThroughThe
     EXPECT_EQ(server->lastStatement(S(" SELECT OBJECT_TYPE"))->bind(S("OWNER")), Value(S("SCOTT")));
 }
 
+// With several rows and the option on, a failing row is passed over and the
+// others go on; the run still ends in that row's error, after the list is read
+// again, never in the box of a run that removed every setting asked for.
 TEST_F(InMemoryObjectTest, NoInMemory_AFailureStopsUnlessSeveralRowsAndDelErr) {
     struct Case {
         bool delErr;
         std::initializer_list<int> rows;
-        bool completes;
+        bool readsAgain;
         int sent;
         bool esc = false;  // the first statement is held until Esc stops it
     };
@@ -520,18 +523,11 @@ TEST_F(InMemoryObjectTest, NoInMemory_AFailureStopsUnlessSeveralRowsAndDelErr) {
         const int reads = countOf(ObjectSettingQuery(false));
         qzo::test::ScriptedResponder responder;
         responder.answer(mb::IDYES);
-        if (c.completes) {
-            responder.answer(mb::IDOK);
-            w->CancelInMemory();
-            EXPECT_EQ(responder.messages().last().text, S("IM列ストアの設定を解除しました。"));
-            EXPECT_EQ(countOf(ObjectSettingQuery(false)), reads + 1);
-        } else {
-            EXPECT_THROW(w->CancelInMemory(), qzo::db::EOracleError);
-            if (esc)
-                esc->Stopped();
-            EXPECT_EQ(responder.messages().size(), 1) << "no completion message";
-            EXPECT_EQ(countOf(ObjectSettingQuery(false)), reads) << "no reload";
-        }
+        EXPECT_THROW(w->CancelInMemory(), qzo::db::EOracleError);
+        if (esc)
+            esc->Stopped();
+        EXPECT_EQ(responder.messages().size(), 1) << "no completion message";
+        EXPECT_EQ(countOf(ObjectSettingQuery(false)), reads + (c.readsAgain ? 1 : 0));
         EXPECT_EQ(int(alters().size()) - before, c.sent);
         EXPECT_GT(host->defMessages, 0) << "the status text returns";
         delete w->parentWidget();

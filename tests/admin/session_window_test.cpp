@@ -1,5 +1,6 @@
 // The session monitor on the scripted server: list, pages and the actions on a session.
 
+#include "adm_session_actions.h"
 #include "admin_fixture.h"
 
 #include "admin/admin_registration.h"
@@ -27,11 +28,6 @@ using qzo::db::FieldType;
 namespace mb = qzo::platform::mb;
 
 namespace {
-
-const std::vector<qzo::db::ColumnInfo> kSessionColumns = {
-    {"SID", FieldType::Number},          {"STATUS", FieldType::Varchar2}, {"USERNAME", FieldType::Varchar2},
-    {"SCHEMANAME", FieldType::Varchar2}, {"OSUSER", FieldType::Varchar2}, {"MACHINE", FieldType::Varchar2},
-    {"PROGRAM", FieldType::Varchar2},    {"SERIAL#", FieldType::Number},  {"COMMAND", FieldType::Number}};
 
 qzo::test::Row session(int sid, const char* status, int serial, int command,
                        const char* program = "sqlplus.exe") {
@@ -524,22 +520,7 @@ TEST_F(SessionWindowTest, Trace_RetryAsSysdbaOnlyWhenTheUserSaysYes) {
 // error, no SYSDBA logon offered as after a refusal, the status bar says the
 // call was stopped, and the list is not read again.
 TEST_F(SessionWindowTest, EscDuringAnActionsStatementIsNoRefusal) {
-    struct Case {
-        const char* name;
-        int acsPoint;
-        QString statement;
-        bool asks;  // the action asks before it runs
-        std::function<void(TfrmSession*)> action;
-    };
-    const Case cases[] = {
-        {"kill", 0, KillStatement({23, 4711}, false, 190300), true,
-         [](TfrmSession* w) { w->actKillExecute(); }},
-        {"kill on RDS", 1, KillStatement({23, 4711}, true, 190300), true,
-         [](TfrmSession* w) { w->actKillExecute(); }},
-        {"cancel", 0, CancelSqlStatement({23, 4711}), true, [](TfrmSession* w) { w->actSQLCancelExecute(); }},
-        {"trace", 0, TraceStatement({23, 4711}, true), false, [](TfrmSession* w) { w->actTraceOnExecute(); }},
-    };
-    for (const Case& c : cases) {
+    for (const auto& c : SessionActionCases()) {
         SCOPED_TRACE(c.name);
         TfrmSession* w = openAt(QStringLiteral("19.3.0.0.0"));
         w->OwnerForm()->G_nAcsPoint = c.acsPoint;
