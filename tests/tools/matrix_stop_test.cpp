@@ -3,6 +3,7 @@
 // dependency views and in the columns view; a walk that reaches its end says
 // nothing of the kind.
 
+#include "matrix_answers.h"
 #include "tool_window_fixture.h"
 
 #include "app/object_types.h"
@@ -30,13 +31,10 @@ protected:
         server->on(kMatrixProbeSql).fails(942, "ORA-00942: table or view does not exist");
         add("EMP", otTable);
         add("DEPT", otTable);
-        const std::vector<qzo::db::ColumnInfo> dependency = {{"OWNER", FieldType::Varchar2},
-                                                             {"NAME", FieldType::Varchar2},
-                                                             {"RENAME_TYPE", FieldType::Varchar2},
-                                                             {"TYPE", FieldType::Varchar2}};
         for (const TMatrixView view : {TMatrixView::Referenced, TMatrixView::References})
             server->on(MatrixDependencySql(view, false, false))
-                .returns(dependency, {{"SCOTT", "PKG", "PACKAGE", "PACKAGE"}});
+                .returns(qzo::tools::test::kMatrixDependencyColumns,
+                         {{"SCOTT", "PKG", "PACKAGE", "PACKAGE"}});
         server->on("SELECT PARAMETER, VALUE FROM V$NLS_PARAMETERS WHERE  PARAMETER = 'NLS_LENGTH_SEMANTICS'")
             .returns({{"PARAMETER", FieldType::Varchar2}, {"VALUE", FieldType::Varchar2}},
                      {{"NLS_LENGTH_SEMANTICS", "BYTE"}});
@@ -44,14 +42,7 @@ protected:
             server->on(MatrixKeySql(cw->DBVer, "SCOTT", table))
                 .returns({{"COLUMN_NAME", FieldType::Varchar2}}, {});
         server->on(MatrixColumnSql(otTable, cw->DBVer))
-            .returns({{"COLUMN_NAME", FieldType::Varchar2},
-                      {"DATA_TYPE", FieldType::Varchar2},
-                      {"DATA_LENGTH", FieldType::Number},
-                      {"DATA_PRECISION", FieldType::Number},
-                      {"DATA_SCALE", FieldType::Number},
-                      {"CHAR_LENGTH", FieldType::Number},
-                      {"CHAR_USED", FieldType::Varchar2}},
-                     {{"ID", "NUMBER", 22, 4, nullptr, 0, nullptr}});
+            .returns(qzo::tools::test::kMatrixColumnColumns, {{"ID", "NUMBER", 22, 4, nullptr, 0, nullptr}});
     }
 };
 
