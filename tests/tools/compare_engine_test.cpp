@@ -84,7 +84,7 @@ TEST(CompareSql, RemoveSchemaPrefixOnlyAsWholeName) {
     const Case cases[] = {
         {"HR", "CREATE VIEW HR.V AS SELECT CHR(65) X FROM HR.T", "CREATE VIEW V AS SELECT CHR(65) X FROM T"},
         {"HR", "create view hr.v as select hr_id from Hr.t", "create view v as select hr_id from t"},
-        {"HR", "GRANT SELECT ON T TO HR", "GRANT SELECT ON T TO "},
+        {"HR", "GRANT SELECT ON T TO HR", "GRANT SELECT ON T TO HR"},  // a grantee, no qualifier
         {"HR", "CREATE TABLE \"HR\".\"T\" (ID NUMBER)", "CREATE TABLE \"T\" (ID NUMBER)"},
         {"HR", "SELECT HR$X, X#HR, THR FROM DUAL", "SELECT HR$X, X#HR, THR FROM DUAL"},
         {"hr", "CREATE TABLE \"hr\".T (HR NUMBER)", "CREATE TABLE T (HR NUMBER)"},

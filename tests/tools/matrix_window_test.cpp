@@ -3,6 +3,7 @@
 // with their binds, the table built from the answers, the failure and Esc
 // paths, the outputs and the catalog entry.
 
+#include "matrix_answers.h"
 #include "tool_window_fixture.h"
 
 #include "app/catalog.h"
@@ -46,11 +47,6 @@ std::function<bool(const qzo::test::Call&)> bound(const QString& name, const QSt
     };
 }
 
-const std::vector<qzo::db::ColumnInfo> kDependencyColumns = {{"OWNER", FieldType::Varchar2},
-                                                             {"NAME", FieldType::Varchar2},
-                                                             {"RENAME_TYPE", FieldType::Varchar2},
-                                                             {"TYPE", FieldType::Varchar2}};
-
 }  // namespace
 
 class MatrixWindowTest : public qzo::tools::test::ToolWindowTest {
@@ -66,7 +62,7 @@ protected:
                              std::vector<qzo::test::Row> rows) {
         return server->on(MatrixDependencySql(view, sys, mview))
             .when(bound("NAME", name))
-            .returns(kDependencyColumns, std::move(rows));
+            .returns(qzo::tools::test::kMatrixDependencyColumns, std::move(rows));
     }
 };
 
@@ -175,11 +171,7 @@ TEST_F(MatrixWindowTest, ColumnsViewMarksKeyColumnsAndSortsColumnsByNameAndType)
     server->on("SELECT PARAMETER, VALUE FROM V$NLS_PARAMETERS WHERE  PARAMETER = 'NLS_LENGTH_SEMANTICS'")
         .returns({{"PARAMETER", FieldType::Varchar2}, {"VALUE", FieldType::Varchar2}},
                  {{"NLS_LENGTH_SEMANTICS", "BYTE"}});
-    const std::vector<qzo::db::ColumnInfo> columns = {
-        {"COLUMN_NAME", FieldType::Varchar2}, {"DATA_TYPE", FieldType::Varchar2},
-        {"DATA_LENGTH", FieldType::Number},   {"DATA_PRECISION", FieldType::Number},
-        {"DATA_SCALE", FieldType::Number},    {"CHAR_LENGTH", FieldType::Number},
-        {"CHAR_USED", FieldType::Varchar2}};
+    const std::vector<qzo::db::ColumnInfo>& columns = qzo::tools::test::kMatrixColumnColumns;
     server->on(MatrixKeySql(cw->DBVer, "SCOTT", "EMP"))
         .returns({{"COLUMN_NAME", FieldType::Varchar2}}, {{"EMPNO"}});
     server->on(MatrixKeySql(cw->DBVer, "HR", "DEPT"))
@@ -231,14 +223,7 @@ TEST_F(MatrixWindow11Test, KeyColumnsAreBoundBefore121) {
         .when(bound("NAME", "EMP"))
         .returns({{"COLUMN_NAME", FieldType::Varchar2}}, {{"EMPNO"}});
     server->on(MatrixColumnSql(otTable, cw->DBVer))
-        .returns({{"COLUMN_NAME", FieldType::Varchar2},
-                  {"DATA_TYPE", FieldType::Varchar2},
-                  {"DATA_LENGTH", FieldType::Number},
-                  {"DATA_PRECISION", FieldType::Number},
-                  {"DATA_SCALE", FieldType::Number},
-                  {"CHAR_LENGTH", FieldType::Number},
-                  {"CHAR_USED", FieldType::Varchar2}},
-                 {{"EMPNO", "NUMBER", 22, 4, nullptr, 0, nullptr}});
+        .returns(qzo::tools::test::kMatrixColumnColumns, {{"EMPNO", "NUMBER", 22, 4, nullptr, 0, nullptr}});
     server->clearLog();
     w->pagMatrix->setCurrentWidget(w->tabField);
     EXPECT_EQ(binds("SELECT B.COLUMN_NAME"), QStringList{"OWNER=SCOTT,NAME=EMP"});

@@ -86,19 +86,24 @@ const SchemaPatterns& patternsOf(const QString& schema) {
     SchemaPatterns& p = cache[next];
     next = 1 - next;
     p.schema = schema;
+    // Only a qualifier is the schema: its name first in a dotted name (no dot
+    // nor name character before it) with a dot and the next name right after
+    // it. The same letters elsewhere (a column, a grantee, a part of a longer
+    // name) are names of their own and stay, on both sides alike.
+    const QString before = QStringLiteral("(?<![\\w$#\".])");
+    const QString dot = QStringLiteral("\\.(?=[\\w$#\"])");
     const QString quoted = QuoteName(schema);
-    const QString dot = QStringLiteral("\\.?");
     if (quoted != schema) {
         // Only the quoted spelling names this schema; the bare letters are some
         // other, upper-case name.
-        p.quoted = QRegularExpression(QRegularExpression::escape(quoted) + dot);
+        p.quoted = QRegularExpression(before + QRegularExpression::escape(quoted) + dot,
+                                      QRegularExpression::UseUnicodePropertiesOption);
         p.bare = QRegularExpression();
     } else {
-        // A name ends where no identifier character (nor a quote) touches it.
         p.quoted = QRegularExpression(
-            QRegularExpression::escape(QLatin1Char('"') + schema + QLatin1Char('"')) + dot);
-        p.bare = QRegularExpression(QStringLiteral("(?<![\\w$#\"])") + QRegularExpression::escape(schema) +
-                                        QStringLiteral("(?![\\w$#\"])") + dot,
+            before + QRegularExpression::escape(QLatin1Char('"') + schema + QLatin1Char('"')) + dot,
+            QRegularExpression::UseUnicodePropertiesOption);
+        p.bare = QRegularExpression(before + QRegularExpression::escape(schema) + dot,
                                     QRegularExpression::CaseInsensitiveOption |
                                         QRegularExpression::UseUnicodePropertiesOption);
     }

@@ -29,9 +29,10 @@ QList<int> CompAllKinds();
 // lists from the DBA_ views.
 QString BuildObjectListSQL(const QList<int>& kinds, const QString& schema, bool dbaMode);
 
-// The DDL text with schema S taken out: the quoted form exactly and, for a name
-// that needs no quotes, the bare name ignoring case, each only as a whole name
-// and together with a following ".". Never inside another name.
+// The DDL text with schema S taken out where it qualifies a name: the quoted
+// form exactly and, for a name that needs no quotes, the bare name ignoring
+// case, each with its "." and only first in a dotted name. Never inside another
+// name, and never a column, grantee or other name that merely reads the same.
 QString RemoveSchemaPrefix(const QString& schema, const QString& text);
 
 // The DDL of a table or cluster as its session wrote it, with the length unit

@@ -174,26 +174,32 @@ void TfrmMatrix::Reload() {
     TMatrixBuilder builder;
     grdMatrix->setUpdatesEnabled(false);
     platform::WaitCursor wait;
-    // Whatever happens, what was built so far is shown.
-    const auto finish = qScopeGuard([this, &b = builder] {
+    // Whatever happens, what was built so far is shown; after the user's stop
+    // between objects the status bar says the table is what a stopped walk
+    // built, so it is not taken for the whole selection.
+    bool stopped = false;
+    const auto finish = qScopeGuard([this, &b = builder, &stopped] {
         m_table = b.Table();
         qryIndex->Close();
         qryObject->Close();
         qryTable->Close();
         ShowTable();
-        app::DefaultStatus();
+        if (stopped)
+            app::CancelledStatus();
+        else
+            app::DefaultStatus();
     });
-    if (view == TMatrixView::Columns)
-        ReloadColumns(builder, lengthSemantics);
-    else
-        ReloadObjects(builder, view);
+    stopped = view == TMatrixView::Columns ? !ReloadColumns(builder, lengthSemantics)
+                                           : !ReloadObjects(builder, view);
 }
 
-void TfrmMatrix::ReloadObjects(TMatrixBuilder& builder, TMatrixView view) {
+bool TfrmMatrix::ReloadObjects(TMatrixBuilder& builder, TMatrixView view) {
     const bool sys = L_bAccessDbaTable && ConnectionWindow()->DBAMODE;
     const QList<QTreeWidgetItem*> items = SelectedItems();
     db::Query& q = *qryObject;
-    for (int i = 0; i < items.size() && !Escape(); ++i) {
+    for (int i = 0; i < items.size(); ++i) {
+        if (Escape())
+            return false;
         showProgress(i + 1, int(items.size()));
         const QTreeWidgetItem* item = items[i];
         const QString name = item->text(0), schema = item->text(1), type = item->text(2);
@@ -208,14 +214,17 @@ void TfrmMatrix::ReloadObjects(TMatrixBuilder& builder, TMatrixView view) {
                                 GetObjectTypeCode(q.Fields(2).AsString()));
         q.Close();
     }
+    return true;
 }
 
-void TfrmMatrix::ReloadColumns(TMatrixBuilder& builder, const QString& lengthSemantics) {
+bool TfrmMatrix::ReloadColumns(TMatrixBuilder& builder, const QString& lengthSemantics) {
     const int dbVer = ConnectionWindow()->DBVer;
     const QList<QTreeWidgetItem*> items = SelectedItems();
     db::Query& keys = *qryIndex;
     db::Query& columns = *qryTable;
-    for (int i = 0; i < items.size() && !Escape(); ++i) {
+    for (int i = 0; i < items.size(); ++i) {
+        if (Escape())
+            return false;
         showProgress(i + 1, int(items.size()));
         const QTreeWidgetItem* item = items[i];
         const QString name = item->text(0), schema = item->text(1);
@@ -247,6 +256,7 @@ void TfrmMatrix::ReloadColumns(TMatrixBuilder& builder, const QString& lengthSem
         }
         columns.Close();
     }
+    return true;
 }
 
 void TfrmMatrix::ShowTable() {

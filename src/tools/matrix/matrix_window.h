@@ -61,8 +61,10 @@ protected:
 private:
     QList<QTreeWidgetItem*> SelectedItems() const;
     bool L_fncAccessDbaTable();
-    void ReloadObjects(TMatrixBuilder& builder, TMatrixView view);
-    void ReloadColumns(TMatrixBuilder& builder, const QString& lengthSemantics);
+    // Each walks the selected objects into the builder; false when the user
+    // stopped the walk with Esc before its end.
+    bool ReloadObjects(TMatrixBuilder& builder, TMatrixView view);
+    bool ReloadColumns(TMatrixBuilder& builder, const QString& lengthSemantics);
     void ShowTable();
 
     TMatrixTable m_table;

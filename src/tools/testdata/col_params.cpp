@@ -58,6 +58,10 @@ bool IsNumberType(const QString& dataType) {
            dataType == QLatin1String("BINARY_FLOAT") || dataType == QLatin1String("BINARY_DOUBLE");
 }
 
+bool IsIntervalType(const QString& dataType) {
+    return dataType.startsWith(QLatin1String("INTERVAL "));
+}
+
 bool IsBinaryType(const QString& dataType) {
     return dataType == QLatin1String("RAW") || dataType == QLatin1String("LONG RAW") ||
            dataType == QLatin1String("BLOB");

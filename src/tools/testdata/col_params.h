@@ -95,6 +95,9 @@ struct TColParams {
 bool IsDateTimeType(const QString& dataType);
 // NUMBER, FLOAT, BINARY_FLOAT or BINARY_DOUBLE.
 bool IsNumberType(const QString& dataType);
+// INTERVAL YEAR TO MONTH or INTERVAL DAY TO SECOND: the column takes interval
+// texts, which the number rules give it (see IntervalText).
+bool IsIntervalType(const QString& dataType);
 // RAW, LONG RAW or BLOB: the server reads a text for such a column as
 // hexadecimal digits.
 bool IsBinaryType(const QString& dataType);

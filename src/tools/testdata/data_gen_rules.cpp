@@ -38,7 +38,13 @@ void SetDefaultRule(TDataGenRules& rules, TColParams& c) {
         return;
     }
     if (!rules.FPrimary.contains(c.ColumnName) && !rules.FUnique.contains(c.ColumnName)) {
-        if (c.NotNull)
+        if (c.NotNull && IsIntervalType(c.DataType)) {
+            // Random letters are no interval; a small count of years or days
+            // fits any leading precision.
+            c.SetType = stRandNum;
+            c.NumFrom = 0;
+            c.NumTo = 9;
+        } else if (c.NotNull)
             c.SetType = IsNumberType(c.DataType)     ? stRandNum
                         : IsDateTimeType(c.DataType) ? stRandDate
                                                      : stRandStr;
@@ -54,7 +60,7 @@ void SetDefaultRule(TDataGenRules& rules, TColParams& c) {
         c.SetType = stSeqNum;
         c.NumFrom = 1;
         c.Marume = 1;
-        c.StrFull = !IsNumberType(c.DataType);
+        c.StrFull = !IsNumberType(c.DataType) && !IsIntervalType(c.DataType);
     }
 }
 

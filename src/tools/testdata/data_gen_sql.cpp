@@ -211,9 +211,11 @@ QList<TSetType> OfferedSetTypes(const TColParams& c, TGenerateMode mode, bool pr
     const bool dateType = IsDateTimeType(c.DataType);
     kinds << (dateType ? stSeqDate : stSeqNum) << stVar;
     if (!uniqueOrPrimary) {
-        if (IsNumberType(c.DataType))
+        // An interval takes counts from the number rules; random letters never.
+        const bool numbers = IsNumberType(c.DataType) || IsIntervalType(c.DataType);
+        if (numbers)
             kinds << stRandNum;
-        if (!IsNumberType(c.DataType) && !dateType)
+        if (!numbers && !dateType)
             kinds << stRandStr;
         if (dateType)
             kinds << stRandDate;

@@ -376,7 +376,20 @@ QString TemplateValue(const TColParams& c, bool isSJIS) {
     return FitToColumn(s, c, isSJIS);
 }
 
+QString IntervalText(const TColParams& c, double v) {
+    const QString count = QString::number(std::trunc(v), 'f', 0);
+    return c.DataType.startsWith(QLatin1String("INTERVAL YEAR")) ? count + QStringLiteral("-0")
+                                                                 : count + QStringLiteral(" 0:0:0");
+}
+
 db::Value ColumnValue(const TColParams& c, int row, int prefixSize, bool isSJIS) {
+    if (IsIntervalType(c.DataType)) {
+        // No prefix nor padding: neither has a place in an interval.
+        if (c.SetType == stSeqNum)
+            return IntervalText(c, c.NumFrom + double(row) * c.Marume);
+        if (c.SetType == stRandNum)
+            return IntervalText(c, RandNumValue(c).toDouble());
+    }
     switch (c.SetType) {
     case stSeqNum: return SeqNumValue(c, row, prefixSize);
     case stSeqDate: return SeqDateValue(c, row);

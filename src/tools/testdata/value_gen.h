@@ -50,6 +50,12 @@ QString TemplateValue(const TColParams& c, bool isSJIS);
 // The value of a column whose kind needs no database: stSeqNum to stTemplate
 // except stVar. Strings for every kind but the two date kinds, and but a random
 // string for a binary column: the bytes of its text, cut to the column's size.
+// The whole part of a number rule's value v as a value of interval column c:
+// v years ("v-0") or v days ("v 0:0:0"), the SQL interval forms the server
+// converts a text of into the column's type. A bare number, which the number
+// rules give any other column, is no interval and fails every row.
+QString IntervalText(const TColParams& c, double v);
+
 db::Value ColumnValue(const TColParams& c, int row, int prefixSize, bool isSJIS);
 
 // Value files of the template rule: "DATAGEN/" + name + ".txt" below the data
