@@ -234,6 +234,15 @@ TEST_F(ScriptEngineTest, AUnitCreatedWithCompilationErrorsIsAnErrorWithTheCompil
     EXPECT_EQ(errors->bind(QStringLiteral("OWNER")), qzo::db::Value(QStringLiteral("APP")));
     EXPECT_EQ(errors->bind(QStringLiteral("NAME")), qzo::db::Value(QStringLiteral("P")));
     EXPECT_EQ(errors->bind(QStringLiteral("TYPE")), qzo::db::Value(QStringLiteral("PROCEDURE")));
+    EXPECT_TRUE(errors->sql.contains(QLatin1String("ATTRIBUTE"))) << "warnings told apart from 10g";
+
+    // A server before 10g has no ATTRIBUTE in its error view: it is not asked for.
+    engine.SetServerRelease(92000);
+    engine.ExecuteText(bad + QStringLiteral("\n/\n"));
+    const auto old = s.server.lastStatement(QStringLiteral("FROM ALL_ERRORS"));
+    ASSERT_TRUE(old);
+    EXPECT_FALSE(old->sql.contains(QLatin1String("ATTRIBUTE"))) << old->sql.toStdString();
+    EXPECT_EQ(engine.TotalErrors(), 1);
 }
 
 TEST_F(ScriptEngineTest, BreakOnErrorStopsTheFileAtItsFirstError) {

@@ -236,7 +236,7 @@ TfrmExecScript* TfrmExecScript::ShowWindow(TqzDBForm* AOwner) {
         form->cmbDBName, AOwner, [form](int index) { form->cmbDBNameChange(index); }, false);
     // A connection window the combo does not offer is the owner all the same.
     if (AOwner && form->OwnerForm() == AOwner)
-        form->scrMain.SetConnection(AOwner->dbsMain());
+        form->UseOwnerConnection();
     return form;
 }
 
@@ -427,11 +427,16 @@ void TfrmExecScript::AfterCreate() {
 void TfrmExecScript::FillConnectionCombo() {
     m_tie.Refill(cmbDBName, false, [this](int index) { cmbDBNameChange(index); });
     if (OwnerForm())
-        scrMain.SetConnection(OwnerForm()->dbsMain());
+        UseOwnerConnection();
+}
+
+void TfrmExecScript::UseOwnerConnection() {
+    scrMain.SetConnection(OwnerForm()->dbsMain());
+    scrMain.SetServerRelease(OwnerForm()->DBVer);
 }
 
 void TfrmExecScript::cmbDBNameChange(int index) {
-    m_tie.SwitchTo(cmbDBName, index, [this] { scrMain.SetConnection(OwnerForm()->dbsMain()); });
+    m_tie.SwitchTo(cmbDBName, index, [this] { UseOwnerConnection(); });
 }
 
 void TfrmExecScript::DBChange() {

@@ -144,6 +144,8 @@ private:
     void BuildComponents();
     void UpdateActions();
     void FillConnectionCombo();
+    // The engine runs on the owner's session, reading as its server answers.
+    void UseOwnerConnection();
     void cmbDBNameChange(int index);
 
     void actExecExecute();

@@ -242,7 +242,7 @@ QStringList TScriptEngine::CompileErrors(const TCreatedUnit& unit) {
     if (unit.name.isEmpty())
         return out;
     db::Query errors(m_connection);
-    errors.SetSQL(editors::kSourceErrorQuery);
+    errors.SetSQL(editors::SourceErrorQuery(m_dbVer));
     QString owner = unit.owner;
     try {
         if (owner.isEmpty()) {

@@ -16,6 +16,7 @@
 // cancels the call). Between statements the progress event lets the caller
 // process events, and an Esc press or AbortJob ends the run after the statement.
 
+#include "app/server_release.h"
 #include "db/sql_text.h"
 #include "platform/text_file.h"
 
@@ -73,6 +74,9 @@ public:
 
     db::Connection* Connection() const { return m_connection; }
     void SetConnection(db::Connection* connection) { m_connection = connection; }
+    // The release of the server the connection reaches (as a connection window
+    // holds it): the compile errors are read as that server can answer.
+    void SetServerRelease(int dbVer) { m_dbVer = dbVer; }
 
     // Stops a file at its first failing statement.
     bool BreakOnError = false;
@@ -107,6 +111,7 @@ private:
     QStringList CompileErrors(const TCreatedUnit& unit);
 
     db::Connection* m_connection = nullptr;
+    int m_dbVer = app::release::kOracle10;  // unless told; 10g's error view has ATTRIBUTE
     int m_totalErrors = 0;
     int m_pct10 = 0;
     std::atomic<bool> m_aborted{false};
